@@ -1,0 +1,48 @@
+#include "ui/calculator_dialog.h"
+
+#include "calculator/form_texts.h"
+#include "ui/commands.h"
+#include "ui/dialog_form.h"
+#include "ui/resource.h"
+
+namespace tavo_ui {
+
+namespace {
+
+void prepare_list(DialogForm& form, tavo::List list, const char* heading, const char* prefix,
+                  HWND dialog) {
+  form.list_reset(list);
+  SendDlgItemMessageA(dialog, control_id(list), CB_LIMITTEXT, tavo::LIST_EDIT_LIMIT, 0);
+  form.list_append(list, heading);
+  form.list_select_prefix(list, prefix);
+}
+
+}  // namespace
+
+void prepare_fresh_dialog(HWND dialog) {
+  CheckRadioButton(dialog, IDC_DISTANCE_MILES, IDC_DISTANCE_KM, IDC_DISTANCE_MILES);
+  CheckRadioButton(dialog, IDC_TARGET_MILES, IDC_TARGET_KM, IDC_TARGET_MILES);
+  DialogForm form(dialog);
+  prepare_list(form, tavo::List::training_paces, tavo::TRAINING_PACES_HEADING,
+               tavo::TRAINING_PACES_HEADING_PREFIX, dialog);
+  prepare_list(form, tavo::List::equivalents, tavo::EQUIVALENTS_HEADING,
+               tavo::EQUIVALENTS_HEADING_PREFIX, dialog);
+  form.focus(tavo::TextField::distance);
+}
+
+INT_PTR CALLBACK calculator_dialog_procedure(HWND dialog, UINT message, WPARAM wparam,
+                                             LPARAM /*lparam*/) {
+  switch (message) {
+    case WM_INITDIALOG:
+      prepare_fresh_dialog(dialog);
+      break;
+    case WM_COMMAND:
+      handle_command(dialog, LOWORD(wparam));
+      break;
+    default:
+      break;
+  }
+  return FALSE;
+}
+
+}  // namespace tavo_ui
