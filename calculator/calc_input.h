@@ -1,0 +1,20 @@
+// The values of one calculation request, parsed and checked.
+//
+// Units: distances in km (0 for no target), time fields as typed (each may
+// be fractional or negative), the total in minutes. A request keeps its
+// CalcInput in its own locals; nothing of it outlives the request.
+#pragma once
+
+namespace tavo {
+
+struct CalcInput {
+  double source_km = 0;
+  double target_km = 0;
+  double hours = 0;
+  double minutes = 0;
+  double seconds = 0;
+  double total_min = 0;
+  double index = 0;
+};
+
+}  // namespace tavo

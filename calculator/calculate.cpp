@@ -1,0 +1,79 @@
+#include "calculator/calculate.h"
+
+#include <cmath>
+
+#include "calculator/calc_input.h"
+#include "calculator/race_pace_and_training.h"
+#include "calculator/result_text.h"
+#include "calculator/target_and_equivalents.h"
+#include "calculator/text_to_number.h"
+#include "model/fitness_index.h"
+#include "model/units.h"
+
+namespace tavo {
+
+namespace {
+
+constexpr double MARATHON_KM = 42.194988;
+constexpr double HALF_MARATHON_KM = 21.097494;
+constexpr double SHORTEST_KM = 1.5;
+constexpr double LONGEST_KM = 50;
+
+double field_number(Form& form, TextField field) {
+  char text[FIELD_TEXT_CAPACITY];
+  form.read_text(field, text);
+  return text_to_number(text);
+}
+
+// A distance field in km: its number in the chosen unit, unless the text
+// begins (before any white space is skipped) with m or h, which stand for
+// the marathon and the half-marathon in any unit.
+double distance_km(Form& form, TextField field, Option miles_option) {
+  char text[FIELD_TEXT_CAPACITY];
+  form.read_text(field, text);
+  double km = text_to_number(text);
+  if (form.is_checked(miles_option)) km = km * KM_PER_MILE;
+  if (text[0] == 'm' || text[0] == 'M') km = MARATHON_KM;
+  if (text[0] == 'h' || text[0] == 'H') km = HALF_MARATHON_KM;
+  return km;
+}
+
+}  // namespace
+
+void calculate(Form& form) {
+  CalcInput input;
+  const double source_km = distance_km(form, TextField::distance, Option::distance_miles);
+  input.target_km = distance_km(form, TextField::target, Option::target_miles);
+  input.hours = field_number(form, TextField::hours);
+  input.minutes = field_number(form, TextField::minutes);
+  input.seconds = field_number(form, TextField::seconds);
+  input.total_min = input.seconds * ONE_SIXTIETH + input.hours * MINUTES_PER_HOUR + input.minutes;
+
+  // A negative total passes: the model turns it into the floor index.
+  if (input.total_min == 0 || std::isnan(input.total_min)) {
+    form.warn(TIME_CANNOT_BE_ZERO);
+    return;
+  }
+  if (source_km < SHORTEST_KM) {
+    form.warn(SOURCE_TOO_SHORT);
+    return;
+  }
+  if (source_km > LONGEST_KM || input.target_km > LONGEST_KM) {
+    form.warn(DISTANCE_TOO_LONG);
+    return;
+  }
+  if (input.target_km < SHORTEST_KM && input.target_km != 0) {
+    form.warn(TARGET_TOO_SHORT);
+    input.target_km = 0;
+  }
+
+  input.index = tavo_from_race(input.total_min, source_km);
+  input.source_km = source_km;
+  form.set_text(ResultField::index_line, format_result("TAVO = %3.1f", {input.index}).text);
+
+  show_race_pace_and_training(form, input);
+  show_target_and_equivalents(form, input);
+  form.focus(TextField::distance);
+}
+
+}  // namespace tavo

@@ -1,0 +1,132 @@
+#include "calculator/fixed_notation.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "calculator/decimal_digits.h"
+
+namespace tavo {
+
+namespace {
+
+constexpr int ROUNDED_DIGITS = 17;
+
+// Writes characters into a bounded buffer, counting those that did not fit.
+class TextSink {
+ public:
+  TextSink(char* out, std::size_t capacity) : out_(out), capacity_(capacity) {}
+  void put(char c) {
+    if (length_ + 1 < capacity_) out_[length_] = c;
+    ++length_;
+  }
+  void put_repeated(char c, int count) {
+    for (int i = 0; i < count; ++i) put(c);
+  }
+  void put_text(const char* text) {
+    while (*text != '\0') put(*text++);
+  }
+  std::size_t finish() {
+    if (capacity_ > 0) out_[length_ < capacity_ ? length_ : capacity_ - 1] = '\0';
+    return length_;
+  }
+
+ private:
+  char* out_;
+  std::size_t capacity_;
+  std::size_t length_ = 0;
+};
+
+// Adds one unit in the last place of digits[0..count); true when the carry
+// runs out of the top, leaving "100...0".
+bool increment(char* digits, int count) {
+  for (int i = count - 1; i >= 0; --i) {
+    if (digits[i] != '9') {
+      ++digits[i];
+      return false;
+    }
+    digits[i] = '0';
+  }
+  if (count > 0) digits[0] = '1';
+  return true;
+}
+
+// The magnitude's digits after both roundings: value = 0.digits * 10^point,
+// with digits beyond `count` zero.
+struct RoundedDigits {
+  char digits[ROUNDED_DIGITS + 1];
+  int count;
+  int point;
+};
+
+RoundedDigits round_twice(double magnitude, int precision) {
+  RoundedDigits rounded{};
+  if (magnitude == 0) return rounded;  // count 0: all zeros
+
+  const LeadingDigits exact = leading_digits(magnitude);
+  std::memcpy(rounded.digits, exact.digits, ROUNDED_DIGITS);
+  rounded.count = ROUNDED_DIGITS;
+  rounded.point = exact.point_position;
+  if (exact.digits[ROUNDED_DIGITS] >= '5' && increment(rounded.digits, ROUNDED_DIGITS)) {
+    ++rounded.point;
+  }
+
+  // Cut to `precision` decimals: keep the digits left of that place.
+  const int kept = rounded.point + precision;
+  if (kept >= ROUNDED_DIGITS) return rounded;
+  if (kept < 0) {
+    rounded.count = 0;  // even the first digit is two places past the cut
+    return rounded;
+  }
+  const bool round_up = rounded.digits[kept] >= '5';
+  rounded.count = kept;
+  if (round_up) {
+    if (kept == 0) {
+      // 0.5 units of the last place rounds up to one unit: a new leading digit.
+      rounded.digits[0] = '1';
+      rounded.count = 1;
+      ++rounded.point;
+    } else if (increment(rounded.digits, kept)) {
+      ++rounded.point;
+    }
+  }
+  return rounded;
+}
+
+char digit_at(const RoundedDigits& rounded, int index) {
+  return index >= 0 && index < rounded.count ? rounded.digits[index] : '0';
+}
+
+}  // namespace
+
+std::size_t format_fixed(double value, FixedSpec spec, char* out, std::size_t capacity) {
+  TextSink sink(out, capacity);
+  const int precision = spec.precision < 0 ? 0 : spec.precision;
+
+  if (!std::isfinite(value)) {
+    const char* text = std::isnan(value) ? "nan" : value < 0 ? "-inf" : "inf";
+    sink.put_repeated(' ', spec.width - static_cast<int>(std::strlen(text)));
+    sink.put_text(text);
+    return sink.finish();
+  }
+
+  const bool negative = value < 0;  // false for -0.0, which prints unsigned
+  const RoundedDigits rounded = round_twice(std::fabs(value), precision);
+
+  const int integer_digits = rounded.count > 0 && rounded.point > 0 ? rounded.point : 1;
+  const int length = (negative ? 1 : 0) + integer_digits + (precision > 0 ? 1 + precision : 0);
+  const int padding = spec.width - length;
+  if (!spec.zero_pad) sink.put_repeated(' ', padding);
+  if (negative) sink.put('-');
+  if (spec.zero_pad) sink.put_repeated('0', padding);
+
+  // Digit index i stands for the place 10^(point - 1 - i).
+  const int first_integer_index = rounded.point - integer_digits;
+  for (int i = 0; i < integer_digits; ++i) sink.put(digit_at(rounded, first_integer_index + i));
+  if (precision > 0) {
+    sink.put('.');
+    for (int i = 0; i < precision; ++i) sink.put(digit_at(rounded, rounded.point + i));
+  }
+  return sink.finish();
+}
+
+}  // namespace tavo

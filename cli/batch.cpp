@@ -1,0 +1,58 @@
+#include "cli/batch.h"
+
+#include <string>
+
+#include "cli/json_lines.h"
+#include "cli/request.h"
+
+namespace tavo::cli {
+
+namespace {
+
+enum class LineRead { line, too_long, end };
+
+// Reads up to the next line feed, keeping at most `max_bytes` of the line.
+LineRead read_line(std::istream& in, std::string& line, std::size_t max_bytes) {
+  line.clear();
+  std::streambuf& buffer = *in.rdbuf();
+  bool any = false;
+  bool too_long = false;
+  for (;;) {
+    const int c = buffer.sbumpc();
+    if (c == std::char_traits<char>::eof()) break;
+    any = true;
+    if (c == '\n') break;
+    if (line.size() < max_bytes) {
+      line.push_back(static_cast<char>(c));
+    } else {
+      too_long = true;
+    }
+  }
+  if (!any) return LineRead::end;
+  return too_long ? LineRead::too_long : LineRead::line;
+}
+
+}  // namespace
+
+int run_batch(std::istream& in, std::ostream& out) {
+  int status = 0;
+  std::string line;
+  for (long line_number = 1;; ++line_number) {
+    const LineRead read = read_line(in, line, MAX_REQUEST_BYTES);
+    if (read == LineRead::end) break;
+    std::string error;
+    Request request;
+    if (read == LineRead::too_long) {
+      error = "line longer than " + std::to_string(MAX_REQUEST_BYTES) + " bytes";
+    } else if (parse_request(line, request, error)) {
+      out << answer_json(run_request(request)) << '\n';
+      continue;
+    }
+    out << error_json("line " + std::to_string(line_number) + ": " + error) << '\n';
+    status = 1;
+  }
+  out.flush();
+  return status;
+}
+
+}  // namespace tavo::cli

@@ -1,0 +1,157 @@
+#include "cli/json_lines.h"
+
+#include <nlohmann/json.hpp>
+
+namespace tavo::cli {
+
+namespace {
+
+using nlohmann::json;
+
+// Decodes the UTF-8 that the JSON parser produced into single bytes.
+bool to_single_bytes(const std::string& utf8, std::string& bytes) {
+  bytes.clear();
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    if (lead < 0x80) {
+      bytes.push_back(static_cast<char>(lead));
+    } else if ((lead == 0xC2 || lead == 0xC3) && i + 1 < utf8.size()) {
+      // U+0080 to U+00FF: two bytes, 110000xx 10xxxxxx.
+      const auto continuation = static_cast<unsigned char>(utf8[++i]);
+      bytes.push_back(static_cast<char>(((lead & 0x03) << 6) | (continuation & 0x3F)));
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool read_field(const json& value, const char* key, std::string& text, std::string& error) {
+  if (!value.is_string()) {
+    error = std::string("\"") + key + "\" must be a string";
+    return false;
+  }
+  if (!to_single_bytes(value.get_ref<const std::string&>(), text)) {
+    error = std::string("\"") + key + "\" holds a character above U+00FF; field texts are single bytes";
+    return false;
+  }
+  return true;
+}
+
+bool read_unit(const json& value, const char* key, bool& in_miles, std::string& error) {
+  if (value == "miles" || value == "km") {
+    in_miles = value == "miles";
+    return true;
+  }
+  error = std::string("\"") + key + "\" must be \"miles\" or \"km\"";
+  return false;
+}
+
+void append_quoted(std::string& out, const std::string& text) {
+  static constexpr char HEX[] = "0123456789abcdef";
+  out += '"';
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      case '\b': out += "\\b"; break;
+      case '\f': out += "\\f"; break;
+      default:
+        if (byte >= 0x20 && byte < 0x7F) {
+          out += c;
+        } else {
+          out += "\\u00";
+          out += HEX[byte >> 4];
+          out += HEX[byte & 0x0F];
+        }
+    }
+  }
+  out += '"';
+}
+
+void append_list(std::string& out, const std::vector<std::string>& lines) {
+  out += '[';
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0) out += ", ";
+    append_quoted(out, lines[i]);
+  }
+  out += ']';
+}
+
+}  // namespace
+
+bool parse_request(const std::string& line, Request& request, std::string& error) {
+  request = Request{};
+  const json value = json::parse(line, nullptr, /*allow_exceptions=*/false);
+  if (value.is_discarded()) {
+    error = line.find_first_not_of(" \t\r\n") == std::string::npos ? "empty line: expected a request object"
+                                                                     : "line is not valid JSON";
+    return false;
+  }
+  if (!value.is_object()) {
+    error = "a request must be a JSON object";
+    return false;
+  }
+  for (const auto& [key, field] : value.items()) {
+    bool ok = false;
+    if (key == "distance") {
+      ok = read_field(field, "distance", request.distance, error);
+    } else if (key == "hours") {
+      ok = read_field(field, "hours", request.hours, error);
+    } else if (key == "minutes") {
+      ok = read_field(field, "minutes", request.minutes, error);
+    } else if (key == "seconds") {
+      ok = read_field(field, "seconds", request.seconds, error);
+    } else if (key == "target") {
+      ok = read_field(field, "target", request.target, error);
+    } else if (key == "distance_unit") {
+      ok = read_unit(field, "distance_unit", request.distance_in_miles, error);
+    } else if (key == "target_unit") {
+      ok = read_unit(field, "target_unit", request.target_in_miles, error);
+    } else {
+      std::string shown_key;
+      to_single_bytes(key, shown_key);
+      error = "unknown key \"" + shown_key + "\"";
+    }
+    if (!ok) return false;
+  }
+  return true;
+}
+
+std::string answer_json(const Answer& answer) {
+  std::string out = "{\"stopped\": ";
+  out += answer.stopped ? "true" : "false";
+  out += ", \"warnings\": ";
+  append_list(out, answer.warnings);
+  const std::pair<const char*, const std::string*> fields[] = {
+      {"index_line", &answer.index_line},
+      {"pace_per_mile", &answer.pace_per_mile},
+      {"pace_per_km", &answer.pace_per_km},
+      {"target_time", &answer.target_time},
+  };
+  for (const auto& [key, text] : fields) {
+    out += ", \"";
+    out += key;
+    out += "\": ";
+    append_quoted(out, *text);
+  }
+  out += ", \"training_paces\": ";
+  append_list(out, answer.training_paces);
+  out += ", \"equivalents\": ";
+  append_list(out, answer.equivalents);
+  out += '}';
+  return out;
+}
+
+std::string error_json(const std::string& message) {
+  std::string out = "{\"error\": ";
+  append_quoted(out, message);
+  out += '}';
+  return out;
+}
+
+}  // namespace tavo::cli

@@ -1,0 +1,144 @@
+// tavo: the calculator on the command line.
+//
+// One request from options (the field texts exactly as typed) or in the
+// short form ("tavo 5km 20:00"), answered as text or, with --json, as one
+// JSON object; or many requests with --batch, JSON Lines in and out.
+// Exit status: 0 done, 1 a request stopped by a check or a batch line that
+// was not a valid request, 2 bad command-line use.
+#include <CLI/CLI.hpp>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "cli/batch.h"
+#include "cli/human_output.h"
+#include "cli/json_lines.h"
+#include "cli/request.h"
+#include "cli/short_form.h"
+
+namespace {
+
+constexpr int EXIT_STOPPED = 1;
+constexpr int EXIT_USAGE = 2;
+
+constexpr char FOOTER[] = R"(
+Short form:
+  tavo 5km 20:00                      a race, distance with its unit, time as [h:]m:s
+  tavo 3.1mi 18:30 --target 10km      with a target distance (unit in the word)
+  tavo marathon 3:10:00               also: half, mile, 10k, 6.2miles
+Long form (field texts exactly as the dialog would read them):
+  tavo --distance 5 --km --minutes 20 --target 10 --target-km
+Batch (one JSON request a line in, one JSON answer a line out):
+  echo '{"distance": "5", "distance_unit": "km", "minutes": "20"}' | tavo --batch
+Distances start in miles, as the dialog does; a text beginning with m or h
+means the marathon or the half-marathon. Empty fields count as zero.
+Warnings go to standard error as they are raised. Exit status: 0 done,
+1 the request was stopped by a check (or a batch line was not a request),
+2 the command line itself was wrong.)";
+
+struct Options {
+  std::vector<std::string> words;
+  tavo::cli::Request request;
+  bool has_distance = false;
+  bool distance_km = false;
+  bool distance_miles = false;
+  bool target_km = false;
+  bool target_miles = false;
+  bool json = false;
+  bool batch = false;
+};
+
+// Fills the request's distance fields from the short form; false with a
+// message on standard error when a word cannot be read.
+bool apply_short_form(Options& options) {
+  using namespace tavo::cli;
+  std::string error;
+  if (options.words.size() != 2) {
+    error = "the short form takes a distance and a time, for example: tavo 5km 20:00";
+  } else if (options.has_distance) {
+    error = "give the distance either in the short form or with --distance, not both";
+  } else if (options.distance_km || options.distance_miles) {
+    error = "in the short form the unit is part of the distance, as in 5km or 3.1mi";
+  } else {
+    ShortDistance distance;
+    ShortTime time;
+    if (parse_short_distance(options.words[0], distance, error) &&
+        parse_short_time(options.words[1], time, error)) {
+      options.request.distance = distance.text;
+      options.request.distance_in_miles = distance.in_miles;
+      options.request.hours = time.hours;
+      options.request.minutes = time.minutes;
+      options.request.seconds = time.seconds;
+      ShortDistance target;
+      // A target with a unit in its word, as in --target 10km; a bare number
+      // keeps the unit of --target-km or --target-miles.
+      if (!options.request.target.empty() && parse_short_distance(options.request.target, target, error)) {
+        options.request.target = target.text;
+        options.request.target_in_miles = target.in_miles;
+      }
+      error.clear();
+    }
+  }
+  if (error.empty()) return true;
+  std::cerr << "tavo: " << error << '\n';
+  return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace tavo::cli;
+  Options options;
+  Request& request = options.request;
+
+  CLI::App app{
+      "tavo: from one race, a runner's fitness index (TAVO), the race's pace, training paces and "
+      "predicted times over other distances."};
+  app.footer(FOOTER);
+  app.set_version_flag("--version", "tavo 1.0.0");
+  app.add_option("race", options.words, "DISTANCE TIME in the short form, e.g. 5km 20:00");
+  auto* distance = app.add_option("--distance", request.distance, "race distance text");
+  auto* miles = app.add_flag("--miles", options.distance_miles, "the distance is in miles (the default)");
+  auto* km = app.add_flag("--km", options.distance_km, "the distance is in kilometres");
+  app.add_option("--hours", request.hours, "race time, hours text");
+  app.add_option("--minutes", request.minutes, "race time, minutes text");
+  app.add_option("--seconds", request.seconds, "race time, seconds text");
+  app.add_option("--target", request.target, "optional target distance text");
+  auto* target_miles = app.add_flag("--target-miles", options.target_miles, "the target is in miles (the default)");
+  auto* target_km = app.add_flag("--target-km", options.target_km, "the target is in kilometres");
+  auto* json = app.add_flag("--json", options.json, "answer as one JSON object");
+  auto* batch = app.add_flag("--batch", options.batch, "JSON Lines requests on standard input, answers on standard output");
+  miles->excludes(km);
+  target_miles->excludes(target_km);
+  batch->excludes(json);
+  for (CLI::Option* request_option : app.get_options()) {
+    if (request_option != batch && !request_option->get_name().empty() && request_option->get_name() != "--help" &&
+        request_option->get_name() != "--version") {
+      batch->excludes(request_option);
+    }
+  }
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    const int status = app.exit(e);
+    return status == 0 ? 0 : EXIT_USAGE;
+  }
+
+  if (options.batch) return run_batch(std::cin, std::cout);
+
+  options.has_distance = distance->count() > 0;
+  request.distance_in_miles = !options.distance_km;
+  request.target_in_miles = !options.target_km;
+  if (!options.words.empty() && !apply_short_form(options)) return EXIT_USAGE;
+
+  if (options.json) {
+    const Answer answer = run_request(request);
+    std::cout << answer_json(answer) << '\n';
+    return answer.stopped ? EXIT_STOPPED : 0;
+  }
+  const Answer answer = run_request(request, [](const char* text) { std::cerr << "tavo: warning: " << text << '\n'; });
+  if (answer.stopped) return EXIT_STOPPED;
+  print_answer(answer, std::cout);
+  return 0;
+}

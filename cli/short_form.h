@@ -1,0 +1,35 @@
+// The short way of writing a request on the command line.
+//
+// A distance is a number with its unit, or a race name: "5km", "10k",
+// "3.1mi", "6.2miles", "mile", "marathon", "half" (or "half-marathon").
+// Units and names ignore case. A time is "[h:]m:s", each part a number, the
+// seconds may have a fraction. Each fills the same form fields that the long
+// options fill: "5km" is the distance text "5" with km chosen, "marathon"
+// and "half" are distance texts the calculator reads as those races, and
+// "20:00" is the minutes text "20" and the seconds text "00".
+//
+//   "5km"     -> text "5", km        "3.1mi" -> text "3.1", miles
+//   "3:10:00" -> hours "3", minutes "10", seconds "00"
+//   "5"       -> error: the unit is missing
+#pragma once
+
+#include <string>
+
+namespace tavo::cli {
+
+struct ShortDistance {
+  std::string text;
+  bool in_miles = false;
+};
+
+struct ShortTime {
+  std::string hours;
+  std::string minutes;
+  std::string seconds;
+};
+
+// On failure, return false and say why in `error`.
+bool parse_short_distance(const std::string& word, ShortDistance& distance, std::string& error);
+bool parse_short_time(const std::string& word, ShortTime& time, std::string& error);
+
+}  // namespace tavo::cli
