@@ -1,0 +1,213 @@
+// One request on the in-memory form: the checks and their order, what a
+// stopped request leaves, the index line, and the results of known races.
+#include "calculator/calculate.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "calculator/memory_form.h"
+
+namespace tavo {
+namespace {
+
+struct Typed {
+  const char* distance;
+  bool distance_miles;
+  const char* hours;
+  const char* minutes;
+  const char* seconds;
+  const char* target = "";
+  bool target_miles = true;
+};
+
+InMemoryForm& enter(InMemoryForm& form, const Typed& typed) {
+  form.type_text(TextField::distance, typed.distance);
+  form.set_checked(Option::distance_miles, typed.distance_miles);
+  form.type_text(TextField::hours, typed.hours);
+  form.type_text(TextField::minutes, typed.minutes);
+  form.type_text(TextField::seconds, typed.seconds);
+  form.type_text(TextField::target, typed.target);
+  form.set_checked(Option::target_miles, typed.target_miles);
+  return form;
+}
+
+using Texts = std::vector<std::string>;
+constexpr bool MILES = true;
+constexpr bool KM = false;
+
+TEST(Calculate, ChecksStopTheRequestInOrder) {
+  struct Case {
+    Typed typed;
+    const char* warning;
+  };
+  const Case cases[] = {
+      {{"5", KM, "", "", ""}, "Time cannot be zero."},
+      {{"5", KM, "1", "-60", ""}, "Time cannot be zero."},
+      {{"5", KM, "1e400", "-1e400", ""}, "Time cannot be zero."},  // infinities of opposite signs
+      {{"60", KM, "", "", ""}, "Time cannot be zero."},           // the time is checked first
+      {{" m", KM, "3", "", ""}, "Source distance must be at least 1500 m for best accuracy."},
+      {{"1.4999", KM, "", "20", ""}, "Source distance must be at least 1500 m for best accuracy."},
+      {{"0.9", MILES, "", "20", ""}, "Source distance must be at least 1500 m for best accuracy."},
+      {{"-1e400", KM, "", "20", ""}, "Source distance must be at least 1500 m for best accuracy."},
+      {{"50.000001", KM, "4", "", ""}, "Distances must be less than 50 km for best accuracy."},
+      {{"31.1", MILES, "4", "", ""}, "Distances must be less than 50 km for best accuracy."},
+      {{"10", KM, "", "40", "", "51", KM}, "Distances must be less than 50 km for best accuracy."},
+      {{"10", KM, "", "40", "", "1e400", KM}, "Distances must be less than 50 km for best accuracy."},
+  };
+  for (const Case& c : cases) {
+    InMemoryForm form;
+    form.focus(TextField::seconds);
+    calculate(enter(form, c.typed));
+    EXPECT_EQ(form.warnings(), Texts{c.warning}) << c.typed.distance;
+    // Nothing changed: the fresh form's texts, lists and focus are all still there.
+    const InMemoryForm fresh;
+    EXPECT_EQ(form.change_count(), 0u);
+    EXPECT_EQ(form.result(ResultField::index_line), fresh.result(ResultField::index_line));
+    EXPECT_EQ(form.lines(List::training_paces), Texts{"Training Paces"});
+    EXPECT_EQ(form.lines(List::equivalents), Texts{"Common Equivalents"});
+    EXPECT_TRUE(form.has_focus(TextField::seconds));
+  }
+}
+
+TEST(Calculate, ATargetTooShortIsDroppedAndTheRestGoesOn) {
+  for (const char* target : {"1", "-3", "0.5e0"}) {
+    InMemoryForm form;
+    calculate(enter(form, {"10", KM, "", "40", "", target, KM}));
+    EXPECT_EQ(form.warnings(), Texts{"Target distance must be at least 1500 m for best accuracy."}) << target;
+    EXPECT_EQ(form.result(ResultField::index_line), "TAVO = 51.9");
+    EXPECT_EQ(form.result(ResultField::target_time), " ");
+    EXPECT_EQ(form.lines(List::equivalents).size(), 9u);
+  }
+}
+
+TEST(Calculate, DistanceShortcutsAndUnits) {
+  struct Case {
+    Typed typed;
+    const char* index_line;
+  };
+  const Case cases[] = {
+      {{"5", KM, "", "20", ""}, "TAVO = 49.8"},
+      {{"m", KM, "3", "", ""}, "TAVO = 53.5"},
+      {{"M", MILES, "3", "", ""}, "TAVO = 53.5"},      // the shortcut is in km whatever the unit
+      {{"mile", MILES, "3", "", ""}, "TAVO = 53.5"},   // any text that begins with m
+      {{"Half", KM, "1", "30", ""}, "TAVO = 51.0"},
+      {{"3", MILES, "", "18.5", ""}, "TAVO = 52.2"},
+      {{"3.1", MILES, "", "20", ""}, "TAVO = 49.7"},
+      {{"5,5", KM, "", "25", ""}, "TAVO = 38.3"},      // the comma ends the number
+      {{"1d1", KM, "", "40", ""}, "TAVO = 51.9"},      // a d exponent
+      {{"50", KM, "4", "", ""}, "TAVO = 46.8"},        // exactly 50 km is accepted
+      {{"5", KM, "", "-5", ""}, "TAVO = 0.1"},         // a negative total goes on
+      {{"50", KM, "100", "", ""}, "TAVO = 0.1"},
+      {{"5", KM, "", "", "1200"}, "TAVO = 49.8"},
+  };
+  for (const Case& c : cases) {
+    InMemoryForm form;
+    calculate(enter(form, c.typed));
+    EXPECT_EQ(form.result(ResultField::index_line), c.index_line) << c.typed.distance;
+  }
+}
+
+TEST(Calculate, FiveKmInTwentyMinutesWithATenKmTarget) {
+  InMemoryForm form;
+  form.focus(TextField::target);
+  calculate(enter(form, {"5", KM, "", "20", "", "10", KM}));
+  EXPECT_TRUE(form.warnings().empty());
+  EXPECT_EQ(form.result(ResultField::index_line), "TAVO = 49.8");
+  EXPECT_EQ(form.result(ResultField::pace_per_mile), " 6:26.2 per mile");
+  EXPECT_EQ(form.result(ResultField::pace_per_km), "  4:00.0 per km");
+  EXPECT_EQ(form.result(ResultField::target_time), "Target time: 41:28");
+  EXPECT_EQ(form.lines(List::training_paces), (Texts{
+                                                  "Training Paces",
+                                                  "Easy/Long:  8:15 per mile",
+                                                  " or                5:08 per km",
+                                                  "",
+                                                  "Threshold:    6:53 per mile",
+                                                  " or                 4:17 per km",
+                                                  "",
+                                                  "Intervals:   94.2 secs per 400 m",
+                                                  "Reps:        88.2 secs per 400 m",
+                                              }));
+  EXPECT_EQ(form.lines(List::equivalents), (Texts{
+                                               "Common Equivalents",
+                                               " 1500              5:24.9",
+                                               "  1 mi               5:51.0",
+                                               "  5 km           20:00",
+                                               "  8 km           32:47",
+                                               "10 km           41:28",
+                                               "15 km       1:03:46",
+                                               " H Mar      1:31:50",
+                                               " Mar          3:11:17",
+                                           }));
+  // The headings stay selected and the focus goes back to the distance.
+  EXPECT_EQ(form.selected_line(List::training_paces), 0);
+  EXPECT_EQ(form.selected_line(List::equivalents), 0);
+  EXPECT_TRUE(form.has_focus(TextField::distance));
+}
+
+TEST(Calculate, MarathonWithAHalfMarathonTarget) {
+  InMemoryForm form;
+  calculate(enter(form, {"m", KM, "3", "", "", "h", MILES}));
+  EXPECT_EQ(form.result(ResultField::target_time), "Target time:  1:26:16");
+  EXPECT_EQ(form.lines(List::equivalents).back(), " Mar          3:00:00");
+}
+
+TEST(Calculate, AnIndexBeyondTheTrainingSpeedsShowsZeroPaces) {
+  // 10 km in 1.5 minutes (the minutes text "1:30" reads as 1) is far past
+  // the index where the training speed stops being positive.
+  InMemoryForm form;
+  calculate(enter(form, {"10", KM, "", "1:30", ""}));
+  EXPECT_EQ(form.result(ResultField::index_line), "TAVO = 9905.5");
+  EXPECT_EQ(form.lines(List::training_paces), (Texts{
+                                                  "Training Paces",
+                                                  "Easy/Long:  0:00 per mile",
+                                                  " or                0:00 per km",
+                                                  "",
+                                                  "Threshold:    0:00 per mile",
+                                                  " or                 0:00 per km",
+                                                  "",
+                                                  "Intervals:    0.0 secs per 400 m",
+                                                  "Reps:        -6.0 secs per 400 m",
+                                              }));
+}
+
+TEST(Calculate, SlowRacesWarnOncePerFailedPrediction) {
+  InMemoryForm form;
+  calculate(enter(form, {"5", KM, "", "1e6", "", "10", KM}));
+  EXPECT_EQ(form.result(ResultField::index_line), "TAVO = 0.1");
+  ASSERT_FALSE(form.warnings().empty());
+  for (const std::string& warning : form.warnings()) EXPECT_EQ(warning, "Convergence failure");
+  EXPECT_EQ(form.lines(List::equivalents).size(), 9u);
+}
+
+TEST(Calculate, ANegativeTimeLeavesNoPredictionsButStillNineLines) {
+  InMemoryForm form;
+  calculate(enter(form, {"5", KM, "", "-5", "", "10", KM}));
+  EXPECT_TRUE(form.warnings().empty());
+  EXPECT_EQ(form.result(ResultField::target_time), " ");
+  EXPECT_EQ(form.lines(List::equivalents), (Texts{
+                                               "Common Equivalents",
+                                               " 1500           --:--",
+                                               "  1 mi            --:--",
+                                               "  5 km           --:--",
+                                               "  8 km           --:--",
+                                               "10 km           --:--",
+                                               "15 km           --:--",
+                                               " H Mar          --:--",
+                                               " Mar              --:--",
+                                           }));
+}
+
+TEST(Calculate, OverflowingFieldsPrintAsInfinityOrNotANumber) {
+  // An hour count that overflows a double: the checks pass, the index takes
+  // its floor and the race pace cannot be split.
+  InMemoryForm form;
+  calculate(enter(form, {"5", KM, "1e400", "", ""}));
+  EXPECT_EQ(form.result(ResultField::index_line), "TAVO = 0.1");
+  EXPECT_EQ(form.result(ResultField::pace_per_mile), "nan: nan per mile");
+  EXPECT_EQ(form.lines(List::equivalents).size(), 9u);
+}
+
+}  // namespace
+}  // namespace tavo
