@@ -117,10 +117,10 @@ const char* icon_kind_name(IconKind kind) {
 
 IconKind recognise_standard_icon(const Pixels& shown) {
   const struct { IconKind kind; LPCWSTR icon; } candidates[] = {
-      {IconKind::warning, IDI_WARNING},
-      {IconKind::information, IDI_INFORMATION},
-      {IconKind::error, IDI_ERROR},
-      {IconKind::question, IDI_QUESTION}};
+      {IconKind::warning, MAKEINTRESOURCEW(32515)},      // IDI_WARNING
+      {IconKind::information, MAKEINTRESOURCEW(32516)},  // IDI_INFORMATION
+      {IconKind::error, MAKEINTRESOURCEW(32513)},        // IDI_ERROR
+      {IconKind::question, MAKEINTRESOURCEW(32514)}};    // IDI_QUESTION
   IconKind best = IconKind::unknown;
   double best_score = 1.0, runner_up = 1.0;
   for (const auto& candidate : candidates) {

@@ -27,6 +27,18 @@ std::string times_small(const std::string& digits, int factor) {
   return product;
 }
 
+// digits * base^count, in factors of base^step small enough for times_small
+// (base^step * 10 stays far below the int limit): the same product as
+// `count` single multiplications, in a fraction of the passes, which lets
+// the fuzzers check many more values.
+std::string times_power(std::string digits, int base, int step, int count) {
+  int factor = 1;
+  for (int i = 0; i < step; ++i) factor *= base;
+  for (; count >= step; count -= step) digits = times_small(digits, factor);
+  for (; count > 0; --count) digits = times_small(digits, base);
+  return digits;
+}
+
 // Adds one to the last digit, carrying; may grow by one digit.
 std::string plus_one(std::string digits) {
   for (std::size_t i = digits.size(); i-- > 0;) {
@@ -51,11 +63,10 @@ std::string exact_decimal(double x) {
   exponent -= 53;
   std::string digits = std::to_string(significand);
   if (exponent >= 0) {
-    for (int i = 0; i < exponent; ++i) digits = times_small(digits, 2);
-    return digits;
+    return times_power(digits, 2, 20, exponent);
   }
   // significand / 2^n = significand * 5^n / 10^n
-  for (int i = 0; i < -exponent; ++i) digits = times_small(digits, 5);
+  digits = times_power(digits, 5, 9, -exponent);
   const std::size_t fraction_digits = static_cast<std::size_t>(-exponent);
   if (digits.size() <= fraction_digits) digits.insert(0, fraction_digits - digits.size() + 1, '0');
   std::string text = digits.substr(0, digits.size() - fraction_digits) + "." +

@@ -1,0 +1,67 @@
+// The short form's distances and times, and the messages for words it
+// cannot read.
+#include "cli/short_form.h"
+
+#include <gtest/gtest.h>
+
+namespace tavo::cli {
+namespace {
+
+TEST(ShortForm, Distances) {
+  struct Case {
+    const char* word;
+    const char* text;
+    bool in_miles;
+  };
+  const Case cases[] = {
+      {"5km", "5", false},        {"10K", "10", false},        {"3.1mi", "3.1", true},
+      {"6.2miles", "6.2", true},  {"1mile", "1", true},        {"mile", "1", true},
+      {"marathon", "marathon", false}, {"Marathon", "marathon", false},
+      {"half", "half", false},    {"half-marathon", "half", false}, {".5km", ".5", false},
+  };
+  for (const Case& c : cases) {
+    ShortDistance distance;
+    std::string error;
+    ASSERT_TRUE(parse_short_distance(c.word, distance, error)) << c.word << ": " << error;
+    EXPECT_EQ(distance.text, c.text) << c.word;
+    EXPECT_EQ(distance.in_miles, c.in_miles) << c.word;
+  }
+  for (const char* word : {"5", "km", "5 km", "5yards", "-5km", "1e3km", "5.5.5km", ""}) {
+    ShortDistance distance;
+    std::string error;
+    EXPECT_FALSE(parse_short_distance(word, distance, error)) << word;
+    EXPECT_NE(error.find("cannot read the distance"), std::string::npos) << word;
+  }
+}
+
+TEST(ShortForm, Times) {
+  struct Case {
+    const char* word;
+    const char* hours;
+    const char* minutes;
+    const char* seconds;
+  };
+  const Case cases[] = {
+      {"20:00", "", "20", "00"},
+      {"3:10:00", "3", "10", "00"},
+      {"18:30.5", "", "18", "30.5"},
+      {"0:75:0", "0", "75", "0"},
+  };
+  for (const Case& c : cases) {
+    ShortTime time;
+    std::string error;
+    ASSERT_TRUE(parse_short_time(c.word, time, error)) << c.word << ": " << error;
+    EXPECT_EQ(time.hours, c.hours);
+    EXPECT_EQ(time.minutes, c.minutes);
+    EXPECT_EQ(time.seconds, c.seconds);
+  }
+  for (const char* word : {"20", "1:2:3:4", "20.5:00", "a:b", ":30", "20:", "-1:00", ""}) {
+    ShortTime time;
+    std::string error;
+    EXPECT_FALSE(parse_short_time(word, time, error)) << word;
+    EXPECT_NE(error.find("[h:]m:s"), std::string::npos) << word;
+  }
+}
+
+}  // namespace
+}  // namespace tavo::cli

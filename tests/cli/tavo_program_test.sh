@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# The tavo program as a user runs it: both forms give the same answer, exit
+# statuses tell what happened, and bad use gets a message, not a crash.
+# Usage: tavo_program_test.sh PATH_TO_TAVO
+set -u
+tavo=$1
+failures=0
+check() {  # check DESCRIPTION EXPECTED_STATUS ACTUAL_STATUS
+  if [ "$2" != "$3" ]; then
+    echo "FAIL: $1 (exit status $3, expected $2)"
+    failures=$((failures + 1))
+  fi
+}
+same() {  # same DESCRIPTION TEXT_A TEXT_B
+  if [ "$2" != "$3" ]; then
+    echo "FAIL: $1"; diff <(echo "$2") <(echo "$3")
+    failures=$((failures + 1))
+  fi
+}
+
+short=$("$tavo" 5km 20:00 --target 10km); check "short form" 0 $?
+long=$("$tavo" --distance 5 --km --minutes 20 --seconds 00 --target 10 --target-km); check "long form" 0 $?
+same "short and long forms agree" "$short" "$long"
+same "the answer starts with the index line" "$(head -n 1 <<<"$short")" "TAVO = 49.8"
+
+same "marathon short form" "$("$tavo" marathon 3:10:00)" "$("$tavo" --distance marathon --hours 3 --minutes 10 --seconds 00)"
+same "miles short form" "$("$tavo" 3.1mi 18:30 --target 10km)" \
+  "$("$tavo" --distance 3.1 --miles --minutes 18 --seconds 30 --target 10 --target-km)"
+
+json=$("$tavo" --json --distance 5 --km --minutes 20); check "--json" 0 $?
+same "--json answers as the batch mode does" "$json" \
+  "$(echo '{"distance": "5", "distance_unit": "km", "minutes": "20"}' | "$tavo" --batch)"
+
+warning=$("$tavo" --distance 5 --km 2>&1 >/dev/null); check "stopped request" 1 $?
+same "warnings go to standard error" "$warning" "tavo: warning: Time cannot be zero."
+"$tavo" --json --distance 5 --km >/dev/null 2>&1; check "stopped request with --json" 1 $?
+
+"$tavo" --distance 5 --km --minutes=-5 >/dev/null; check "negative minutes are a text like any other" 0 $?
+
+for bad in "--bogus" "5km" "5 20:00" "5km 20" "5km 20:00 extra" "--miles --km --distance 5" "--batch --distance 5" \
+           "--batch --json" "5km 20:00 --distance 5"; do
+  message=$("$tavo" $bad 2>&1 >/dev/null </dev/null); status=$?
+  check "bad use: $bad" 2 $status
+  [ -n "$message" ] || { echo "FAIL: no message for: $bad"; failures=$((failures + 1)); }
+done
+
+"$tavo" --help | grep -q "Short form" ; check "--help" 0 $?
+same "--version" "$("$tavo" --version)" "tavo 1.0.0"
+
+printf 'nonsense\n{"distance": "5", "distance_unit": "km", "minutes": "20"}\n' | "$tavo" --batch >/dev/null
+check "a batch with a bad line" 1 $?
+
+if [ $failures -ne 0 ]; then echo "$failures failed"; exit 1; fi
+echo "all tavo program checks passed"
