@@ -43,7 +43,7 @@ class BigUint {
   void trim();
 
   std::uint32_t limbs_[CAPACITY_LIMBS] = {};  // least significant first
-  int size_ = 0;                               // limbs in use; the top one is non-zero
+  int size_ = 0;                              // limbs in use; the top one is non-zero
 };
 
 // The quotient floor(numerator / denominator) when it is below 2^64, and

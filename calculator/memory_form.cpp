@@ -37,17 +37,13 @@ InMemoryForm::InMemoryForm() {
   focused_field_ = index_of(TextField::distance);
 }
 
-void InMemoryForm::type_text(TextField field, std::string text) {
-  texts_[index_of(field)] = std::move(text);
-}
+void InMemoryForm::type_text(TextField field, std::string text) { texts_[index_of(field)] = std::move(text); }
 
 void InMemoryForm::set_checked(Option option, bool checked) { checked_[index_of(option)] = checked; }
 
 const std::string& InMemoryForm::text(TextField field) const { return texts_[index_of(field)]; }
 
-const std::string& InMemoryForm::result(ResultField field) const {
-  return results_[index_of(field)];
-}
+const std::string& InMemoryForm::result(ResultField field) const { return results_[index_of(field)]; }
 
 const std::vector<std::string>& InMemoryForm::lines(List list) const { return control(list).lines; }
 

@@ -29,7 +29,8 @@ void show_race_pace_and_training(Form& form, const CalcInput& input) {
   double mile_sec = 0;
   pace_per_mile(input.hours, input.minutes, input.seconds, input.source_km * MILES_PER_KM, mile_min,
                 mile_sec);
-  form.set_text(ResultField::pace_per_mile, format_result("%2.0f:%04.1f per mile", {mile_min, mile_sec}).text);
+  form.set_text(ResultField::pace_per_mile,
+                format_result("%2.0f:%04.1f per mile", {mile_min, mile_sec}).text);
 
   double km_min = 0;
   double km_sec = 0;
@@ -53,10 +54,9 @@ void show_race_pace_and_training(Form& form, const CalcInput& input) {
   form.list_append(List::training_paces, "");
   form.list_append(List::training_paces,
                    format_result("Intervals:  %5.1f secs per 400 m", {interval_sec_per_400m}).text);
-  form.list_append(List::training_paces,
-                   format_result("Reps:       %5.1f secs per 400 m",
-                                 {interval_sec_per_400m - REPETITION_SECONDS_FASTER})
-                       .text);
+  form.list_append(List::training_paces, format_result("Reps:       %5.1f secs per 400 m",
+                                                       {interval_sec_per_400m - REPETITION_SECONDS_FASTER})
+                                             .text);
 }
 
 }  // namespace tavo

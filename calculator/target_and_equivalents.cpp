@@ -50,7 +50,8 @@ void show_target_and_equivalents(Form& form, const CalcInput& input) {
   form.list_append(List::equivalents, EQUIVALENTS_HEADING);
   form.list_select_prefix(List::equivalents, EQUIVALENTS_HEADING_PREFIX);
   for (const EquivalentDistance& row : equivalent_distances) {
-    const double predicted_min = predict_race_time(input.index, input.source_km, input.total_min, row.km, warn);
+    const double predicted_min =
+        predict_race_time(input.index, input.source_km, input.total_min, row.km, warn);
     form.list_append(List::equivalents, equivalent_line(row.label, predicted_min).text);
   }
 }

@@ -23,8 +23,8 @@ struct EquivalentDistance {
 };
 
 inline constexpr EquivalentDistance equivalent_distances[] = {
-    {1.5, " 1500  "},    {1.609344, "  1 mi   "}, {5, "  5 km  "},         {8, "  8 km  "},
-    {10, "10 km  "},     {15, "15 km  "},         {21.097494, " H Mar "}, {42.194988, " Mar     "},
+    {1.5, " 1500  "}, {1.609344, "  1 mi   "}, {5, "  5 km  "},        {8, "  8 km  "},
+    {10, "10 km  "},  {15, "15 km  "},         {21.097494, " H Mar "}, {42.194988, " Mar     "},
 };
 
 void show_target_and_equivalents(Form& form, const CalcInput& input);

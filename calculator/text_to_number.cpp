@@ -78,8 +78,7 @@ bool read_decimal(const char* text, DecimalNumber& number) {
     }
     if (exponent_negative) written_exponent = -written_exponent;
   }
-  number.exponent =
-      written_exponent + dropped_integer_digits - leading_fraction_zeros - fraction_digits_kept;
+  number.exponent = written_exponent + dropped_integer_digits - leading_fraction_zeros - fraction_digits_kept;
   return true;
 }
 
@@ -97,8 +96,8 @@ double exact_power_of_ten(long exponent) {
 
 double nearest_double(const DecimalNumber& number) {
   const long magnitude = number.digit_count + number.exponent;  // value < 10^magnitude
-  if (magnitude <= -324) return 0;                               // below half the least denormal
-  if (magnitude > 310) return HUGE_VAL;                          // at least 10^310
+  if (magnitude <= -324) return 0;                              // below half the least denormal
+  if (magnitude > 310) return HUGE_VAL;                         // at least 10^310
 
   if (number.digit_count <= FAST_PATH_DIGITS && number.exponent >= -FAST_PATH_EXPONENT &&
       number.exponent <= FAST_PATH_EXPONENT) {

@@ -53,13 +53,27 @@ void append_quoted(std::string& out, const std::string& text) {
   for (const char c : text) {
     const auto byte = static_cast<unsigned char>(c);
     switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      case '\b': out += "\\b"; break;
-      case '\f': out += "\\f"; break;
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      case '\b':
+        out += "\\b";
+        break;
+      case '\f':
+        out += "\\f";
+        break;
       default:
         if (byte >= 0x20 && byte < 0x7F) {
           out += c;
@@ -89,7 +103,7 @@ bool parse_request(const std::string& line, Request& request, std::string& error
   const json value = json::parse(line, nullptr, /*allow_exceptions=*/false);
   if (value.is_discarded()) {
     error = line.find_first_not_of(" \t\r\n") == std::string::npos ? "empty line: expected a request object"
-                                                                     : "line is not valid JSON";
+                                                                   : "line is not valid JSON";
     return false;
   }
   if (!value.is_object()) {

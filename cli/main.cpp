@@ -104,16 +104,18 @@ int main(int argc, char** argv) {
   app.add_option("--minutes", request.minutes, "race time, minutes text");
   app.add_option("--seconds", request.seconds, "race time, seconds text");
   app.add_option("--target", request.target, "optional target distance text");
-  auto* target_miles = app.add_flag("--target-miles", options.target_miles, "the target is in miles (the default)");
+  auto* target_miles =
+      app.add_flag("--target-miles", options.target_miles, "the target is in miles (the default)");
   auto* target_km = app.add_flag("--target-km", options.target_km, "the target is in kilometres");
   auto* json = app.add_flag("--json", options.json, "answer as one JSON object");
-  auto* batch = app.add_flag("--batch", options.batch, "JSON Lines requests on standard input, answers on standard output");
+  auto* batch = app.add_flag("--batch", options.batch,
+                             "JSON Lines requests on standard input, answers on standard output");
   miles->excludes(km);
   target_miles->excludes(target_km);
   batch->excludes(json);
   for (CLI::Option* request_option : app.get_options()) {
-    if (request_option != batch && !request_option->get_name().empty() && request_option->get_name() != "--help" &&
-        request_option->get_name() != "--version") {
+    if (request_option != batch && !request_option->get_name().empty() &&
+        request_option->get_name() != "--help" && request_option->get_name() != "--version") {
       batch->excludes(request_option);
     }
   }
@@ -137,7 +139,8 @@ int main(int argc, char** argv) {
     std::cout << answer_json(answer) << '\n';
     return answer.stopped ? EXIT_STOPPED : 0;
   }
-  const Answer answer = run_request(request, [](const char* text) { std::cerr << "tavo: warning: " << text << '\n'; });
+  const Answer answer =
+      run_request(request, [](const char* text) { std::cerr << "tavo: warning: " << text << '\n'; });
   if (answer.stopped) return EXIT_STOPPED;
   print_answer(answer, std::cout);
   return 0;

@@ -37,7 +37,6 @@ struct Answer {
 };
 
 // `on_warning`, when set, hears each warning at the moment it is shown.
-Answer run_request(const Request& request,
-                   const std::function<void(const char* text)>& on_warning = nullptr);
+Answer run_request(const Request& request, const std::function<void(const char* text)>& on_warning = nullptr);
 
 }  // namespace tavo::cli

@@ -50,10 +50,12 @@ bool parse_short_distance(const std::string& word, ShortDistance& distance, std:
     bool in_miles;
   };
   // Longer suffixes first, so "miles" is not read as "mi" + "les".
-  static constexpr Unit UNITS[] = {{"miles", true}, {"mile", true}, {"mi", true}, {"km", false}, {"k", false}};
+  static constexpr Unit UNITS[] = {
+      {"miles", true}, {"mile", true}, {"mi", true}, {"km", false}, {"k", false}};
   for (const Unit& unit : UNITS) {
     const std::string suffix = unit.suffix;
-    if (lower.size() > suffix.size() && lower.compare(lower.size() - suffix.size(), suffix.size(), suffix) == 0) {
+    if (lower.size() > suffix.size() &&
+        lower.compare(lower.size() - suffix.size(), suffix.size(), suffix) == 0) {
       const std::string number = word.substr(0, word.size() - suffix.size());
       if (!is_plain_number(number, true)) break;
       distance = {number, unit.in_miles};

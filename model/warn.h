@@ -15,11 +15,9 @@ namespace tavo {
 
 class Warn {
  public:
-  template <class Callable,
-            class = std::enable_if_t<!std::is_same_v<std::decay_t<Callable>, Warn>>>
+  template <class Callable, class = std::enable_if_t<!std::is_same_v<std::decay_t<Callable>, Warn>>>
   Warn(Callable& callable)  // NOLINT(google-explicit-constructor): a reference, like a function pointer
-      : callable_(const_cast<void*>(static_cast<const void*>(&callable))),
-        call_(&call<Callable>) {}
+      : callable_(const_cast<void*>(static_cast<const void*>(&callable))), call_(&call<Callable>) {}
 
   void operator()(const char* text) const { call_(callable_, text); }
 

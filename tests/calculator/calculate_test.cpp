@@ -46,7 +46,7 @@ TEST(Calculate, ChecksStopTheRequestInOrder) {
       {{"5", KM, "", "", ""}, "Time cannot be zero."},
       {{"5", KM, "1", "-60", ""}, "Time cannot be zero."},
       {{"5", KM, "1e400", "-1e400", ""}, "Time cannot be zero."},  // infinities of opposite signs
-      {{"60", KM, "", "", ""}, "Time cannot be zero."},           // the time is checked first
+      {{"60", KM, "", "", ""}, "Time cannot be zero."},            // the time is checked first
       {{" m", KM, "3", "", ""}, "Source distance must be at least 1500 m for best accuracy."},
       {{"1.4999", KM, "", "20", ""}, "Source distance must be at least 1500 m for best accuracy."},
       {{"0.9", MILES, "", "20", ""}, "Source distance must be at least 1500 m for best accuracy."},
@@ -90,15 +90,15 @@ TEST(Calculate, DistanceShortcutsAndUnits) {
   const Case cases[] = {
       {{"5", KM, "", "20", ""}, "TAVO = 49.8"},
       {{"m", KM, "3", "", ""}, "TAVO = 53.5"},
-      {{"M", MILES, "3", "", ""}, "TAVO = 53.5"},      // the shortcut is in km whatever the unit
-      {{"mile", MILES, "3", "", ""}, "TAVO = 53.5"},   // any text that begins with m
+      {{"M", MILES, "3", "", ""}, "TAVO = 53.5"},     // the shortcut is in km whatever the unit
+      {{"mile", MILES, "3", "", ""}, "TAVO = 53.5"},  // any text that begins with m
       {{"Half", KM, "1", "30", ""}, "TAVO = 51.0"},
       {{"3", MILES, "", "18.5", ""}, "TAVO = 52.2"},
       {{"3.1", MILES, "", "20", ""}, "TAVO = 49.7"},
-      {{"5,5", KM, "", "25", ""}, "TAVO = 38.3"},      // the comma ends the number
-      {{"1d1", KM, "", "40", ""}, "TAVO = 51.9"},      // a d exponent
-      {{"50", KM, "4", "", ""}, "TAVO = 46.8"},        // exactly 50 km is accepted
-      {{"5", KM, "", "-5", ""}, "TAVO = 0.1"},         // a negative total goes on
+      {{"5,5", KM, "", "25", ""}, "TAVO = 38.3"},  // the comma ends the number
+      {{"1d1", KM, "", "40", ""}, "TAVO = 51.9"},  // a d exponent
+      {{"50", KM, "4", "", ""}, "TAVO = 46.8"},    // exactly 50 km is accepted
+      {{"5", KM, "", "-5", ""}, "TAVO = 0.1"},     // a negative total goes on
       {{"50", KM, "100", "", ""}, "TAVO = 0.1"},
       {{"5", KM, "", "", "1200"}, "TAVO = 49.8"},
   };

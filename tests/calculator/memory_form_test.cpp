@@ -30,7 +30,9 @@ TEST(InMemoryForm, FieldReadsStopAt79CharactersAndAtANul) {
   InMemoryForm form;
   form.type_text(TextField::hours, std::string(100, '7'));
   EXPECT_EQ(read(form, TextField::hours), std::string(79, '7'));
-  form.type_text(TextField::minutes, std::string("12\0" "34", 5));
+  form.type_text(TextField::minutes, std::string("12\0"
+                                                 "34",
+                                                 5));
   EXPECT_EQ(read(form, TextField::minutes), "12");
   form.type_text(TextField::seconds, "\xff\x80 5");
   EXPECT_EQ(read(form, TextField::seconds), "\xff\x80 5");
@@ -40,8 +42,10 @@ TEST(InMemoryForm, ListsKeepAppendOrderAndSelectByPrefixIgnoringCase) {
   InMemoryForm form;
   form.list_reset(List::training_paces);
   EXPECT_EQ(form.selected_line(List::training_paces), -1);
-  for (const char* line : {"beta", "Alpha", "alpha two", "TRaining"}) form.list_append(List::training_paces, line);
-  EXPECT_EQ(form.lines(List::training_paces), (std::vector<std::string>{"beta", "Alpha", "alpha two", "TRaining"}));
+  for (const char* line : {"beta", "Alpha", "alpha two", "TRaining"})
+    form.list_append(List::training_paces, line);
+  EXPECT_EQ(form.lines(List::training_paces),
+            (std::vector<std::string>{"beta", "Alpha", "alpha two", "TRaining"}));
   form.list_select_prefix(List::training_paces, "aL");
   EXPECT_EQ(form.selected_line(List::training_paces), 1);  // the first match
   form.list_select_prefix(List::training_paces, "tr");

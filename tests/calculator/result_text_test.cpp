@@ -12,8 +12,10 @@ namespace {
 TEST(ResultText, FillsFormatsInOrder) {
   EXPECT_STREQ(format_result("TAVO = %3.1f", {49.83}).text, "TAVO = 49.8");
   EXPECT_STREQ(format_result("Target time: %2.0f:%02.0f", {41.0, 28.4}).text, "Target time: 41:28");
-  EXPECT_STREQ(format_result("Target time: %2.0f:%02.0f:%02.0f", {1.0, 26.0, 16.2}).text, "Target time:  1:26:16");
-  EXPECT_STREQ(format_result("%s         %2.0f:%02.0f", {"10 km  ", 41.0, 28.4}).text, "10 km           41:28");
+  EXPECT_STREQ(format_result("Target time: %2.0f:%02.0f:%02.0f", {1.0, 26.0, 16.2}).text,
+               "Target time:  1:26:16");
+  EXPECT_STREQ(format_result("%s         %2.0f:%02.0f", {"10 km  ", 41.0, 28.4}).text,
+               "10 km           41:28");
   EXPECT_STREQ(format_result(" or %16.0f:%02.0f per km", {5.0, 8.0}).text, " or                5:08 per km");
   EXPECT_STREQ(format_result("%2.0f:%04.1f per mile", {6.0, 26.2}).text, " 6:26.2 per mile");
   EXPECT_STREQ(format_result("100%% %s", {"sure"}).text, "100% sure");

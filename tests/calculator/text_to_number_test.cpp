@@ -30,19 +30,37 @@ TEST(TextToNumber, ReadsTheLongestNumericPrefix) {
     double value;
   };
   const Case cases[] = {
-      {"5", 5},          {"  5,5", 5},         {"1:30", 1},         {"1d3", 1000},
-      {"1D3", 1000},     {"2e-1", 0x1.999999999999ap-3}, {"1E+2", 100}, {"1e", 1},
-      {"1e+", 1},        {"1dx", 1},           {".5", 0.5},         {"5.", 5},
-      {"-.5", -0.5},     {"+7", 7},            {"\t\n\v\f\r 3", 3}, {"3.1", 0x1.8cccccccccccdp+1},
-      {"0.1", 0x1.999999999999ap-4},           {"007", 7},          {"1.5e1x", 15},
+      {"5", 5},
+      {"  5,5", 5},
+      {"1:30", 1},
+      {"1d3", 1000},
+      {"1D3", 1000},
+      {"2e-1", 0x1.999999999999ap-3},
+      {"1E+2", 100},
+      {"1e", 1},
+      {"1e+", 1},
+      {"1dx", 1},
+      {".5", 0.5},
+      {"5.", 5},
+      {"-.5", -0.5},
+      {"+7", 7},
+      {"\t\n\v\f\r 3", 3},
+      {"3.1", 0x1.8cccccccccccdp+1},
+      {"0.1", 0x1.999999999999ap-4},
+      {"007", 7},
+      {"1.5e1x", 15},
       {"50.000001", 0x1.9000008637bdp+5},
   };
   for (const Case& c : cases) expect_same_double(text_to_number(c.text), c.value, c.text);
 }
 
 TEST(TextToNumber, TextsWithoutANumberGiveZero) {
-  for (const char* text : {"", " ", ".", "-", "+", "e5", " m", "m", "+-5", "--5", "- 5", "\xA0" "5", "x1",
-                           "inf", "nan", "0x10", "\x85" "1"}) {
+  for (const char* text : {"", " ", ".", "-", "+", "e5", " m", "m", "+-5", "--5", "- 5",
+                           "\xA0"
+                           "5",
+                           "x1", "inf", "nan", "0x10",
+                           "\x85"
+                           "1"}) {
     expect_same_double(text_to_number(text), 0.0, text);
   }
 }
@@ -65,7 +83,8 @@ TEST(TextToNumber, SignedZerosAndInfinities) {
 TEST(TextToNumber, OnlyTheFirst24SignificantDigitsCount) {
   // Later digits are dropped, not rounded: 24 nines then a 9 stay below 10^24.
   expect_same_double(text_to_number("999999999999999999999999.9"), 999999999999999999999999.0, "25 nines");
-  expect_same_double(text_to_number("0.0000000000000000000000001000000000000000000000009"), 1e-25, "leading zeros");
+  expect_same_double(text_to_number("0.0000000000000000000000001000000000000000000000009"), 1e-25,
+                     "leading zeros");
   // A tie broken only by the 25th digit: it is not seen, so ties-to-even applies.
   expect_same_double(text_to_number("9007199254740993.000000001"), 9007199254740992.0, "2^53 + 1 and a hair");
   // Dropped integer digits still count as powers of ten.

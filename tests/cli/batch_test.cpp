@@ -39,13 +39,15 @@ TEST(Batch, BadLinesGetAnErrorAndTheRunGoesOn) {
       {R"({"distance_unit": "metres"})", "line 1: \"distance_unit\" must be \"miles\" or \"km\""},
       {R"({"target_unit": null})", "line 1: \"target_unit\" must be \"miles\" or \"km\""},
       {R"({"distnce": "5"})", "line 1: unknown key \"distnce\""},
-      {R"({"minutes": "\u0100"})", "line 1: \"minutes\" holds a character above U+00FF; field texts are single bytes"},
-      {"{\"minutes\": \"\xff\"}", "line 1: line is not valid JSON"},  // not UTF-8
+      {R"({"minutes": "\u0100"})",
+       "line 1: \"minutes\" holds a character above U+00FF; field texts are single bytes"},
+      {"{\"minutes\": \"\xff\"}", "line 1: line is not valid JSON"},   // not UTF-8
       {R"({"minutes": "\ud800"})", "line 1: line is not valid JSON"},  // a lone surrogate
       {std::string(100000, '['), "line 1: line is not valid JSON"},
   };
   for (const Case& c : cases) {
-    const BatchRun result = run(c.line + "\n" + R"({"distance": "5", "distance_unit": "km", "minutes": "20"})" + "\n");
+    const BatchRun result =
+        run(c.line + "\n" + R"({"distance": "5", "distance_unit": "km", "minutes": "20"})" + "\n");
     ASSERT_EQ(result.lines.size(), 2u) << c.line.substr(0, 40);
     EXPECT_EQ(result.lines[0].rfind("{\"error\": \"", 0), 0u);
     EXPECT_EQ(nlohmann::json::parse(result.lines[0]).at("error"), c.error) << c.line.substr(0, 40);
@@ -58,18 +60,20 @@ TEST(Batch, StoppedRequestsAreNoErrors) {
   const BatchRun result = run(R"({"distance": "5", "distance_unit": "km"})");  // no line feed at the end
   ASSERT_EQ(result.lines.size(), 1u);
   EXPECT_EQ(result.status, 0);
-  EXPECT_EQ(result.lines[0],
-            R"({"stopped": true, "warnings": ["Time cannot be zero."], "index_line": "Resultant TAVO", )"
-            R"("pace_per_mile": "Pace per mile", "pace_per_km": "Pace per km", "target_time": "Target Finish Time", )"
-            R"("training_paces": ["Training Paces"], "equivalents": ["Common Equivalents"]})");
+  EXPECT_EQ(
+      result.lines[0],
+      R"({"stopped": true, "warnings": ["Time cannot be zero."], "index_line": "Resultant TAVO", )"
+      R"("pace_per_mile": "Pace per mile", "pace_per_km": "Pace per km", "target_time": "Target Finish Time", )"
+      R"("training_paces": ["Training Paces"], "equivalents": ["Common Equivalents"]})");
 }
 
 TEST(Batch, FieldTextsAreSingleBytes) {
   // U+00B5 is the byte 0xB5, which is no white space: no number. A NUL ends
   // the field, as in an edit control. Defaults: empty texts, miles.
-  const BatchRun result = run(
-      R"({"distance": "\u00b55", "minutes": "20"})" "\n"
-      R"({"distance": "3.1", "minutes": "20\u00001"})" "\n");
+  const BatchRun result = run(R"({"distance": "\u00b55", "minutes": "20"})"
+                              "\n"
+                              R"({"distance": "3.1", "minutes": "20\u00001"})"
+                              "\n");
   ASSERT_EQ(result.lines.size(), 2u);
   EXPECT_NE(result.lines[0].find("Source distance must be at least 1500 m"), std::string::npos);
   EXPECT_NE(result.lines[1].find("\"index_line\": \"TAVO = 49.7\""), std::string::npos);

@@ -25,7 +25,8 @@ bool matches(const nlohmann::json& actual, const nlohmann::json& expected) {
   if (expected.is_array() || expected.is_object()) {
     if (actual.type() != expected.type() || actual.size() != expected.size()) return false;
     for (auto it = expected.begin(); it != expected.end(); ++it) {
-      const auto found = expected.is_array() ? actual.begin() + std::distance(expected.begin(), it) : actual.find(it.key());
+      const auto found =
+          expected.is_array() ? actual.begin() + std::distance(expected.begin(), it) : actual.find(it.key());
       if (found == actual.end() || !matches(*found, *it)) return false;
     }
     return true;

@@ -14,10 +14,17 @@ TEST(ShortForm, Distances) {
     bool in_miles;
   };
   const Case cases[] = {
-      {"5km", "5", false},        {"10K", "10", false},        {"3.1mi", "3.1", true},
-      {"6.2miles", "6.2", true},  {"1mile", "1", true},        {"mile", "1", true},
-      {"marathon", "marathon", false}, {"Marathon", "marathon", false},
-      {"half", "half", false},    {"half-marathon", "half", false}, {".5km", ".5", false},
+      {"5km", "5", false},
+      {"10K", "10", false},
+      {"3.1mi", "3.1", true},
+      {"6.2miles", "6.2", true},
+      {"1mile", "1", true},
+      {"mile", "1", true},
+      {"marathon", "marathon", false},
+      {"Marathon", "marathon", false},
+      {"half", "half", false},
+      {"half-marathon", "half", false},
+      {".5km", ".5", false},
   };
   for (const Case& c : cases) {
     ShortDistance distance;

@@ -27,7 +27,8 @@ TEST(FitnessIndex, KnownRacesShowTheirIndex) {
       {18.5, 3 * KM_PER_MILE, "52.2"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(one_decimal(tavo_from_race(c.total_min, c.km)), c.shown) << c.total_min << " min, " << c.km << " km";
+    EXPECT_EQ(one_decimal(tavo_from_race(c.total_min, c.km)), c.shown)
+        << c.total_min << " min, " << c.km << " km";
   }
 }
 
@@ -46,7 +47,8 @@ TEST(FitnessIndex, NonPositiveOutcomesGiveTheFloor) {
   // An infinite duration: zero speed, negative cost.
   EXPECT_EQ(tavo_from_race(std::numeric_limits<double>::infinity(), 5), 0.1);
   // Infinite over infinite is not a number, which also takes the floor.
-  EXPECT_EQ(tavo_from_race(std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()), 0.1);
+  EXPECT_EQ(tavo_from_race(std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()),
+            0.1);
 }
 
 TEST(FitnessIndex, CurvesFollowTheirFormulas) {

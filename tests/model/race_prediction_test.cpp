@@ -5,13 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-
 #include <string>
 #include <vector>
 
+#include "calculator/result_text.h"
 #include "model/fitness_index.h"
 #include "model/time_split.h"
-#include "calculator/result_text.h"
 
 namespace tavo {
 namespace {
@@ -39,12 +38,8 @@ TEST(RacePrediction, PredictsTheTimesOfOtherDistances) {
     const char* predicted;
   };
   const Case cases[] = {
-      {20, 5, 10, "41:28"},
-      {20, 5, 42.194988, "3:11:17"},
-      {20, 5, 1.5, "5:24.9"},
-      {20, 5, 1.609344, "5:51.0"},
-      {180, 42.194988, 21.097494, "1:26:16"},
-      {40, 10, 10, "40:00"},
+      {20, 5, 10, "41:28"},        {20, 5, 42.194988, "3:11:17"},          {20, 5, 1.5, "5:24.9"},
+      {20, 5, 1.609344, "5:51.0"}, {180, 42.194988, 21.097494, "1:26:16"}, {40, 10, 10, "40:00"},
   };
   for (const Case& c : cases) {
     WarningLog warnings;
@@ -68,8 +63,8 @@ TEST(RacePrediction, NonPositiveInputsGiveZeroWithoutWarning) {
     double index, source_km, source_min, target_km;
   };
   const Case cases[] = {
-      {0, 5, 20, 10}, {-1, 5, 20, 10}, {49.8, 0, 20, 10}, {49.8, -5, 20, 10},
-      {49.8, 5, 0, 10}, {49.8, 5, -20, 10}, {49.8, 5, 20, 0}, {49.8, 5, 20, -10},
+      {0, 5, 20, 10},   {-1, 5, 20, 10},    {49.8, 0, 20, 10}, {49.8, -5, 20, 10},
+      {49.8, 5, 0, 10}, {49.8, 5, -20, 10}, {49.8, 5, 20, 0},  {49.8, 5, 20, -10},
   };
   for (const Case& c : cases) {
     WarningLog warnings;

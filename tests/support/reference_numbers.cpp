@@ -106,7 +106,8 @@ std::string reference_fixed(double value, int width, int precision, bool zero_pa
     const std::size_t point = exact.find('.');
     const std::string integer_digits = exact.substr(0, point);
     const std::string fraction_digits = point == std::string::npos ? "" : exact.substr(point + 1);
-    std::string digits = integer_digits + fraction_digits + std::string(static_cast<std::size_t>(precision) + 40, '0');
+    std::string digits =
+        integer_digits + fraction_digits + std::string(static_cast<std::size_t>(precision) + 40, '0');
     std::size_t integer_count = integer_digits.size();
 
     const std::size_t first_significant = digits.find_first_not_of('0');
