@@ -4,7 +4,8 @@
 // short form ("tavo 5km 20:00"), answered as text or, with --json, as one
 // JSON object; or many requests with --batch, JSON Lines in and out.
 // Exit status: 0 done, 1 a request stopped by a check or a batch line that
-// was not a valid request, 2 bad command-line use.
+// was not a valid request, 2 bad command-line use, 3 the answers could not
+// be written (a full disk, say) or memory ran out.
 #include <CLI/CLI.hpp>
 #include <iostream>
 #include <string>
@@ -20,6 +21,7 @@ namespace {
 
 constexpr int EXIT_STOPPED = 1;
 constexpr int EXIT_USAGE = 2;
+constexpr int EXIT_INTERNAL = 3;
 
 constexpr char FOOTER[] = R"(
 Short form:
@@ -84,9 +86,7 @@ bool apply_short_form(Options& options) {
   return false;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
   using namespace tavo::cli;
   Options options;
   Request& request = options.request;
@@ -144,4 +144,20 @@ int main(int argc, char** argv) {
   if (answer.stopped) return EXIT_STOPPED;
   print_answer(answer, std::cout);
   return 0;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    const int status = run(argc, argv);
+    // Answers that did not reach their file must not pass for success.
+    if (!std::cout.flush()) {
+      std::cerr << "tavo: cannot write the answers to standard output\n";
+      return EXIT_INTERNAL;
+    }
+    return status;
+  } catch (const std::exception& e) {
+    std::cerr << "tavo: " << e.what() << '\n';
+    return EXIT_INTERNAL;
+  }
 }

@@ -50,5 +50,7 @@ same "--version" "$("$tavo" --version)" "tavo 1.0.0"
 printf 'nonsense\n{"distance": "5", "distance_unit": "km", "minutes": "20"}\n' | "$tavo" --batch >/dev/null
 check "a batch with a bad line" 1 $?
 
+"$tavo" 5km 20:00 >/dev/full 2>/dev/null; check "answers that cannot be written" 3 $?
+
 if [ $failures -ne 0 ]; then echo "$failures failed"; exit 1; fi
 echo "all tavo program checks passed"
