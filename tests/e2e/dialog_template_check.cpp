@@ -178,8 +178,11 @@ void check_live_controls(CheckLog& log, const CalculatorWindow& window) {
                    std::to_string(GetDlgCtrlID(children[i])) + ")");
     log.expect(_stricmp(window_class(children[i]).c_str(), expected.class_name) == 0,
                which + " is a " + expected.class_name + " (got " + window_class(children[i]) + ")");
+    // An edit turns its border into a sunken edge and a drop-down list moves
+    // its scroll bar to the list: those two bits are not kept on screen.
+    const DWORD kept_styles = expected.style & ~(WS_BORDER | WS_VSCROLL);
     const DWORD style = static_cast<DWORD>(GetWindowLongW(children[i], GWL_STYLE));
-    log.expect((style & expected.style) == expected.style, which + " has its template styles");
+    log.expect((style & kept_styles) == kept_styles, which + " has its template styles");
     log.expect(IsWindowVisible(children[i]) != FALSE, which + " is visible");
   }
 }

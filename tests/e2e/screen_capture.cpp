@@ -133,7 +133,9 @@ IconKind recognise_standard_icon(const Pixels& shown) {
       runner_up = score;
     }
   }
-  return best_score < 0.1 && runner_up - best_score > 0.2 ? best : IconKind::unknown;
+  // The information and question icons share their blue disc: the glyph in
+  // it is what tells them apart, a tenth or so of the pixels.
+  return best_score < 0.03 && runner_up - best_score > 0.05 ? best : IconKind::unknown;
 }
 
 }  // namespace tavo_e2e
