@@ -11,7 +11,7 @@
 // A text with no such prefix gives +0. Nothing is reported.
 //
 //   "  5,5"  -> 5       "1:30" -> 1        "1d3" -> 1000
-//   "-0"     -> -0.0    "1e"   -> 1        "-1e999" -> -infinity
+//   "-0"     -> -0.0    "1e"   -> 1        "-1e400" -> -infinity
 //   ".5"     -> 0.5     "."    -> 0        " m" -> 0
 #pragma once
 

@@ -11,7 +11,7 @@
 // (", " and ": " separators, every character outside space to tilde escaped
 // as \uXXXX, bytes read as U+0000 to U+00FF), so they compare byte for byte:
 //
-//   {"error": "line is not valid JSON (at byte 3)"}
+//   {"error": "\"distance\" must be a string"}
 //   {"stopped": true, "warnings": ["Time cannot be zero."], "index_line": "Resultant TAVO", ...}
 #pragma once
 
