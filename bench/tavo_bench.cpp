@@ -26,11 +26,7 @@ using namespace tavo;
 // 5 km in 20:00 with a 10 km target, the whole way: fields to texts.
 void whole_request(benchmark::State& state) {
   InMemoryForm form;
-  form.type_text(TextField::distance, "5");
-  form.set_checked(Option::distance_miles, false);
-  form.type_text(TextField::minutes, "20");
-  form.type_text(TextField::target, "10");
-  form.set_checked(Option::target_miles, false);
+  form.enter({"5", false, "", "20", "", "10", false});
   for (auto _ : state) {
     calculate(form);
     benchmark::DoNotOptimize(form.lines(List::equivalents).back().data());

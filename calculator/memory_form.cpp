@@ -41,6 +41,16 @@ void InMemoryForm::type_text(TextField field, std::string text) { texts_[index_o
 
 void InMemoryForm::set_checked(Option option, bool checked) { checked_[index_of(option)] = checked; }
 
+void InMemoryForm::enter(const FormEntries& entries) {
+  type_text(TextField::distance, entries.distance);
+  set_checked(Option::distance_miles, entries.distance_in_miles);
+  type_text(TextField::hours, entries.hours);
+  type_text(TextField::minutes, entries.minutes);
+  type_text(TextField::seconds, entries.seconds);
+  type_text(TextField::target, entries.target);
+  set_checked(Option::target_miles, entries.target_in_miles);
+}
+
 const std::string& InMemoryForm::text(TextField field) const { return texts_[index_of(field)]; }
 
 const std::string& InMemoryForm::result(ResultField field) const { return results_[index_of(field)]; }

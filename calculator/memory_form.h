@@ -18,6 +18,18 @@
 
 namespace tavo {
 
+// Everything a user enters for one request: the five field texts exactly as
+// typed (single bytes) and the two unit options.
+struct FormEntries {
+  std::string distance = {};
+  bool distance_in_miles = true;
+  std::string hours = {};
+  std::string minutes = {};
+  std::string seconds = {};
+  std::string target = {};
+  bool target_in_miles = true;
+};
+
 class InMemoryForm final : public Form {
  public:
   InMemoryForm();
@@ -25,6 +37,7 @@ class InMemoryForm final : public Form {
   // What the user does.
   void type_text(TextField field, std::string text);
   void set_checked(Option option, bool checked);
+  void enter(const FormEntries& entries);
 
   // What the user reads.
   const std::string& text(TextField field) const;

@@ -1,19 +1,12 @@
 #include "cli/request.h"
 
 #include "calculator/calculate.h"
-#include "calculator/memory_form.h"
 
 namespace tavo::cli {
 
 Answer run_request(const Request& request, const std::function<void(const char* text)>& on_warning) {
   InMemoryForm form;
-  form.type_text(TextField::distance, request.distance);
-  form.set_checked(Option::distance_miles, request.distance_in_miles);
-  form.type_text(TextField::hours, request.hours);
-  form.type_text(TextField::minutes, request.minutes);
-  form.type_text(TextField::seconds, request.seconds);
-  form.type_text(TextField::target, request.target);
-  form.set_checked(Option::target_miles, request.target_in_miles);
+  form.enter(request);
   form.on_warning = on_warning;
 
   const std::size_t changes_before = form.change_count();

@@ -1,8 +1,7 @@
 // One request on a fresh in-memory form, and everything it leaves on show.
 //
-// A Request holds the five field texts exactly as typed (single bytes) and
-// the two unit options; run_request enters them into a new form, presses
-// Calculate once and reads every result back. A request stopped by a check
+// run_request enters a request's field texts and options into a new form,
+// presses Calculate once and reads every result back. A request stopped by a check
 // changes nothing, so its answer shows the fresh form's texts.
 //
 //   5 km in 20 min, target 10 km -> index_line "TAVO = 49.8", target_time "Target time: 41:28"
@@ -13,17 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "calculator/memory_form.h"
+
 namespace tavo::cli {
 
-struct Request {
-  std::string distance;
-  bool distance_in_miles = true;
-  std::string hours;
-  std::string minutes;
-  std::string seconds;
-  std::string target;
-  bool target_in_miles = true;
-};
+using Request = FormEntries;
 
 struct Answer {
   bool stopped = false;

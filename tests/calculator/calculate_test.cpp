@@ -12,24 +12,10 @@
 namespace tavo {
 namespace {
 
-struct Typed {
-  const char* distance;
-  bool distance_miles;
-  const char* hours;
-  const char* minutes;
-  const char* seconds;
-  const char* target = "";
-  bool target_miles = true;
-};
+using Typed = FormEntries;
 
 InMemoryForm& enter(InMemoryForm& form, const Typed& typed) {
-  form.type_text(TextField::distance, typed.distance);
-  form.set_checked(Option::distance_miles, typed.distance_miles);
-  form.type_text(TextField::hours, typed.hours);
-  form.type_text(TextField::minutes, typed.minutes);
-  form.type_text(TextField::seconds, typed.seconds);
-  form.type_text(TextField::target, typed.target);
-  form.set_checked(Option::target_miles, typed.target_miles);
+  form.enter(typed);
   return form;
 }
 
