@@ -8,6 +8,7 @@
 // right results, and neither disturbs the other.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>

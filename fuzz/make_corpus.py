@@ -1,0 +1,92 @@
+#!/usr/bin/env python3
+"""Writes the committed seed corpus of each fuzzer into fuzz/corpus/<fuzzer>/.
+
+Each seed is a small input that reaches one behaviour worth mutating from:
+the reading rules of number texts, the rounding cases of result texts, the
+checks and the slow races of a calculation, the shapes of batch lines.
+Run it again after changing a list; the fuzzers add their own finds to a
+scratch copy, never here.
+"""
+import pathlib
+import struct
+
+HERE = pathlib.Path(__file__).resolve().parent
+
+NUMBER_TEXTS = [
+    b"5", b"20", b"-0", b"+0.0", b"1e", b"1e+", b"1d3", b"1D-3", b"  5,5", b"1:30", b".5", b".", b"5.",
+    b" m", b"\t\n\v\f\r 7", b"\xa07", b"--1", b"+-1", b"1e999", b"-1e999", b"1e-400", b"-1e-400",
+    b"4.9406564584124654e-324", b"2.4703282292062328e-324", b"2.4703282292062327e-324",
+    b"1.7976931348623157e308", b"1.797693134862315807e308", b"9007199254740993",
+    b"123456789012345678901234567890", b"0.000000000000000000000000000012345678901234567890123e30",
+    b"1" + b"0" * 70 + b"e-60", b"0." + b"0" * 70 + b"1e75", b"1e99999999999", b"5\x005",
+]
+
+# (value, format index, buffer cut): the cases where rounding twice, half up, matters.
+RESULT_VALUES = [
+    0.5, 1.5, 2.5, 0.25, 1.45, 0.05, 0.95, 9.95, 59.95, 59.5, -0.04, -0.0, 0.0, -0.5, 99.95,
+    1e16 + 2, 123456789012345678.0, 1.7976931348623157e308, 5e-324, 2.2250738585072014e-308,
+    float("inf"), float("-inf"), float("nan"), 0.30000000000000004, 1 / 3, 41.466666666666667,
+]
+
+CALCULATIONS = [
+    # (start from earlier results, distance in miles, target in miles, distance, hours, minutes, seconds, target)
+    (False, False, False, b"5", b"", b"20", b"", b"10"),
+    (True, True, True, b"3.1", b"", b"18.5", b"", b""),
+    (False, False, True, b"m", b"3", b"", b"", b"h"),
+    (False, False, False, b" m", b"3", b"", b"", b""),
+    (True, False, False, b"5", b"", b"", b"", b""),
+    (False, False, False, b"5", b"1", b"-60", b"", b""),
+    (False, False, False, b"5", b"1e400", b"-1e400", b"", b""),
+    (False, False, False, b"60", b"4", b"", b"", b""),
+    (False, False, False, b"10", b"", b"40", b"", b"51"),
+    (False, False, False, b"10", b"", b"40", b"", b"1"),
+    (False, False, False, b"5", b"", b"-5", b"", b"10"),
+    (True, False, False, b"1.5", b"", b"10000", b"", b"50"),
+    (False, False, False, b"1.5", b"", b"4000", b"", b"1"),
+    (False, False, False, b"50", b"100", b"", b"", b""),
+    (False, False, False, b"5\x000", b"", b"2\x000", b"", b"1\x005"),
+    (False, False, False, b"1" * 90, b"", b"2" * 90, b"", b""),
+]
+
+BATCH_LINES = [
+    b'{"distance": "5", "distance_unit": "km", "minutes": "20", "target": "10", "target_unit": "km"}\n',
+    b'{"distance": "m", "hours": "3", "target": "h"}\n{"distance": "5", "distance_unit": "km"}',
+    b'{"distance": "1.5", "distance_unit": "km", "minutes": "10000", "target": "50", "target_unit": "km"}\n',
+    b'{"distance": "5\\u00000", "minutes": "\\u00ff20", "seconds": "\\t1e1"}\n',
+    b'{"minutes": "\\u0100"}\n{"distance": 5}\n{"distnce": "5"}\n[1, 2]\nnull\n\n',
+    b'{"distance_unit": "metres"}\r\n{"target_unit": null}\r\n',
+    b'{"minutes": "\xff"}\n{"minutes": "\xc3"}\n{"minutes": "\xed\xa0\x80"}\n',
+    b'{"minutes": "\\ud800"}\n{"minutes": "\\ud83d\\ude00"}\n',
+    b'{"distance": "5"}\x00{"distance": "6"}\n\x00\n',
+    b"[" * 2000 + b"]" * 2000 + b"\n" + b'{"a": ' + b"{" * 1000 + b"\n",
+    b'{"distance": "' + b"9" * 3000 + b'", "minutes": "20"}\n',
+]
+
+
+def write(fuzzer, seeds):
+    folder = HERE / "corpus" / fuzzer
+    folder.mkdir(parents=True, exist_ok=True)
+    for old in folder.iterdir():
+        old.unlink()
+    for number, seed in enumerate(seeds):
+        (folder / f"seed-{number:02d}").write_bytes(seed)
+
+
+def provider_string(text):
+    """A string as FuzzedDataProvider's ConsumeRandomLengthString reads it."""
+    return text.replace(b"\\", b"\\\\") + b"\\x"
+
+
+def calculation_seed(case):
+    from_results, distance_miles, target_miles, *fields = case
+    body = b"".join(provider_string(field) for field in fields)
+    # The provider takes its booleans from the end, last byte first.
+    return body + bytes([target_miles, distance_miles, from_results])
+
+
+write("text_to_number_fuzzer", NUMBER_TEXTS)
+write("result_text_fuzzer",
+      [struct.pack("<d", value) + bytes([choice, cut])
+       for choice, value in enumerate(RESULT_VALUES) for cut in (255,)])
+write("calculation_fuzzer", [calculation_seed(case) for case in CALCULATIONS])
+write("batch_fuzzer", BATCH_LINES)
