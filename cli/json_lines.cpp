@@ -100,7 +100,11 @@ void append_list(std::string& out, const std::vector<std::string>& lines) {
 
 bool parse_request(const std::string& line, Request& request, std::string& error) {
   request = Request{};
-  const json value = json::parse(line, nullptr, /*allow_exceptions=*/false);
+  // The parser takes a NUL byte for the end of the text, as in a C string,
+  // and would ignore what follows it; a raw NUL is never valid JSON.
+  const bool holds_nul = line.find('\0') != std::string::npos;
+  const json value =
+      holds_nul ? json(json::value_t::discarded) : json::parse(line, nullptr, /*allow_exceptions=*/false);
   if (value.is_discarded()) {
     error = line.find_first_not_of(" \t\r\n") == std::string::npos ? "empty line: expected a request object"
                                                                    : "line is not valid JSON";
