@@ -37,7 +37,8 @@ void check_fresh_dialog(CheckLog& log, const GuiProgram& program) {
   log.expect(state.training_selection == 0 && state.equivalents_selection == 0, "each heading is selected");
   log.expect_equal(state.training_shown, tavo::TRAINING_PACES_HEADING, "training list shows");
   log.expect_equal(state.equivalents_shown, tavo::EQUIVALENTS_HEADING, "equivalents list shows");
-  log.expect(window.focused() == window.control(IDC_DISTANCE), "the caret is in the distance field");
+  log.expect(window.focused() == window.control(IDC_DISTANCE), "the focus is in the distance field");
+  log.expect(window.caret_owner() == window.control(IDC_DISTANCE), "the caret is in the distance field");
   char caption[256] = "";
   GetWindowTextA(program.dialog(), caption, sizeof caption);
   log.expect(std::string(caption).rfind("TAVO Calculator, ", 0) == 0, "caption starts \"TAVO Calculator, \"");

@@ -105,6 +105,13 @@ HWND CalculatorWindow::focused() const {
   return info.hwndFocus;
 }
 
+HWND CalculatorWindow::caret_owner() const {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof info;
+  if (!GetGUIThreadInfo(thread_id_, &info)) fail("cannot read the program's caret");
+  return info.hwndCaret;
+}
+
 void CalculatorWindow::click(int id) const { send(control(id), BM_CLICK, 0, 0); }
 
 FormState CalculatorWindow::state() const {

@@ -47,6 +47,7 @@ class CalculatorWindow {
   std::vector<std::string> lines(int id) const;
   int selected_line(int id) const;
   HWND focused() const;
+  HWND caret_owner() const;
   void click(int id) const;  // for a button that opens no box
 
   FormState state() const;

@@ -44,7 +44,6 @@ void take_screenshot(const std::string& exe_path, const std::string& picture_pat
   window.type(IDC_MINUTES, "20");
   window.type(IDC_TARGET, "10");
   if (!press_and_answer_boxes(window, IDC_CALCULATE).empty()) fail("the calculation warned");
-  SetForegroundWindow(program.dialog());
   RedrawWindow(program.dialog(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN);
   RECT rect;
   GetWindowRect(program.dialog(), &rect);

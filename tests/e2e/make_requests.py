@@ -9,7 +9,7 @@ warning and the order of the checks, targets that are dropped, races so slow
 or odd that predictions fail to converge (several warnings in one request)
 or come out zero, and field texts a user could paste: signs, exponents with
 e and d, commas and colons, leading blanks and tabs, long digit strings,
-79 characters and more, and bytes above 127.
+79 characters and more, control bytes, NULs and bytes above 127.
 """
 
 import json
@@ -50,6 +50,7 @@ def odd_texts(rng):
         "inf", "nan", "Infinity", "1" * 30, "0." + "0" * 60 + "1", "9" * 79, "7" * 85,
         "12345678901234567890123456789", "\xe9", "5\xa0", "\xff10", "m", "M", "h", "H", " m",
         "mile", "Half", "half marathon", "marathon", "3 miles", "10k", "1.5", "50", "50.000001",
+        "5\n7", "\r10", "\x015", "20\x1b", "\x7f", "\x80\x81\x8d\x8f\x90\x9d5", "5\x007", "\x00",
     ])
 
 
