@@ -25,6 +25,11 @@ done
 scripts/ensure-packages.sh clang-14 libclang-rt-14-dev cmake ninja-build nlohmann-json3-dev libcli11-dev
 
 build=build-fuzz
+# A build folder configured with another compiler would be reconfigured
+# from scratch by cmake, dropping the options below: start it afresh.
+if [ -f "$build/CMakeCache.txt" ] && ! grep -q "^CMAKE_CXX_COMPILER:.*=.*clang++-14$" "$build/CMakeCache.txt"; then
+  rm -rf "$build"
+fi
 cmake -S . -B "$build" -G Ninja \
   -DCMAKE_CXX_COMPILER=clang++-14 \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo \

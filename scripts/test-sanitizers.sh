@@ -10,6 +10,11 @@ scripts/ensure-packages.sh clang-14 libclang-rt-14-dev cmake ninja-build nlohman
   libgtest-dev python3
 
 build="${TAVO_SANITIZER_BUILD:-build-sanitizers}"
+# A build folder configured with another compiler would be reconfigured
+# from scratch by cmake, dropping the options below: start it afresh.
+if [ -f "$build/CMakeCache.txt" ] && ! grep -q "^CMAKE_CXX_COMPILER:.*=.*clang++-14$" "$build/CMakeCache.txt"; then
+  rm -rf "$build"
+fi
 sanitize="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 cmake -S . -B "$build" -G Ninja \
   -DCMAKE_CXX_COMPILER=clang++-14 \
