@@ -15,16 +15,18 @@ bool is_white_space(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-// Exponents beyond this overflow or underflow whatever the digits are, so
-// larger ones are held at it rather than overflowing an int.
-constexpr long EXPONENT_LIMIT = 100000;
+// A written exponent beyond this overflows or underflows whatever the digits
+// are (no text held in memory has this many digits to balance it), so a
+// larger one is held at it rather than overflowing. The digit counts need
+// no limit: they cannot exceed the text's length.
+constexpr std::int64_t EXPONENT_LIMIT = 1000000000000000;
 
 // A decimal number as read: value = digits * 10^exponent, with at most
 // SIGNIFICANT_DIGITS_READ digits and no leading zeros.
 struct DecimalNumber {
   char digits[SIGNIFICANT_DIGITS_READ] = {};
   int digit_count = 0;
-  long exponent = 0;
+  std::int64_t exponent = 0;
   bool negative = false;
 };
 
@@ -38,8 +40,8 @@ bool read_decimal(const char* text, DecimalNumber& number) {
   }
 
   bool any_digit = false;
-  long dropped_integer_digits = 0;
-  long leading_fraction_zeros = 0;
+  std::int64_t dropped_integer_digits = 0;
+  std::int64_t leading_fraction_zeros = 0;
   int fraction_digits_kept = 0;
   const auto take_digit = [&](char digit, bool in_fraction) {
     any_digit = true;
@@ -50,7 +52,7 @@ bool read_decimal(const char* text, DecimalNumber& number) {
     if (number.digit_count < SIGNIFICANT_DIGITS_READ) {
       number.digits[number.digit_count++] = digit;
       if (in_fraction) ++fraction_digits_kept;
-    } else if (!in_fraction && dropped_integer_digits < EXPONENT_LIMIT) {
+    } else if (!in_fraction) {
       ++dropped_integer_digits;
     }
   };
@@ -59,13 +61,13 @@ bool read_decimal(const char* text, DecimalNumber& number) {
     // "5." is a number; a lone "." is not.
     if (any_digit || is_digit(p[1])) {
       for (++p; is_digit(*p); ++p) {
-        if (leading_fraction_zeros < EXPONENT_LIMIT) take_digit(*p, true);
+        take_digit(*p, true);
       }
     }
   }
   if (!any_digit) return false;
 
-  long written_exponent = 0;
+  std::int64_t written_exponent = 0;
   if (*p == 'e' || *p == 'E' || *p == 'd' || *p == 'D') {
     const char* q = p + 1;
     bool exponent_negative = false;
@@ -86,18 +88,18 @@ bool read_decimal(const char* text, DecimalNumber& number) {
 // powers of ten up to 10^22; one correctly rounded operation then gives the
 // nearest double.
 constexpr int FAST_PATH_DIGITS = 15;
-constexpr long FAST_PATH_EXPONENT = 22;
+constexpr std::int64_t FAST_PATH_EXPONENT = 22;
 
-double exact_power_of_ten(long exponent) {
+double exact_power_of_ten(std::int64_t exponent) {
   double power = 1;
-  for (long i = 0; i < exponent; ++i) power *= 10;  // exact up to 10^22
+  for (std::int64_t i = 0; i < exponent; ++i) power *= 10;  // exact up to 10^22
   return power;
 }
 
 double nearest_double(const DecimalNumber& number) {
-  const long magnitude = number.digit_count + number.exponent;  // value < 10^magnitude
-  if (magnitude <= -324) return 0;                              // below half the least denormal
-  if (magnitude > 310) return HUGE_VAL;                         // at least 10^310
+  const std::int64_t magnitude = number.digit_count + number.exponent;  // value < 10^magnitude
+  if (magnitude <= -324) return 0;                                      // below half the least denormal
+  if (magnitude > 310) return HUGE_VAL;                                 // at least 10^310
 
   if (number.digit_count <= FAST_PATH_DIGITS && number.exponent >= -FAST_PATH_EXPONENT &&
       number.exponent <= FAST_PATH_EXPONENT) {
