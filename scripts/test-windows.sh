@@ -29,7 +29,7 @@ if ! dpkg --print-foreign-architectures | grep -qx i386; then
   apt-get update -qq
 fi
 scripts/ensure-packages.sh cmake ninja-build g++ python3 googletest g++-mingw-w64-i686 \
-  binutils-mingw-w64-i686 wine wine32:i386 xvfb imagemagick nlohmann-json3-dev libcli11-dev
+  binutils-mingw-w64-i686 wine wine32:i386 xvfb nlohmann-json3-dev libcli11-dev
 
 mkdir -p "$build"
 build=$(cd "$build" && pwd)
@@ -99,6 +99,11 @@ for dll in $imports; do
   esac
 done
 
+# Plain double arithmetic in SSE2 registers, not the x87's extended precision.
+sse2_operations=$(i686-w64-mingw32-objdump -d "$exe" | grep -cE '\s(mul|div|add|sub)sd\s' || true)
+echo "SSE2 double operations in the exe: $sse2_operations"
+[ "$sse2_operations" -gt 20 ] || { echo "the exe does not compute with SSE2"; exit 1; }
+
 step "Windows unit tests under Wine"
 ctest --test-dir "$build" --output-on-failure -j2 --timeout 300
 
@@ -129,7 +134,7 @@ python3 "$root/tests/e2e/compare_answers.py" own-answers.jsonl own-expected.json
 
 step "screenshot"
 timeout 300 wine "$driver" screenshot "$exe" screenshot.bmp
-convert screenshot.bmp -strip "$root/docs/screenshot.png"
+python3 "$root/tests/e2e/bmp_to_png.py" screenshot.bmp "$root/docs/screenshot.png"
 echo "wrote docs/screenshot.png"
 cd "$root"
 

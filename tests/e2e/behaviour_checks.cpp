@@ -110,6 +110,33 @@ void check_nested_calculation(CheckLog& log, const GuiProgram& program) {
   log.expect(window.focused() == window.control(IDC_DISTANCE), "focus back in the distance field");
 }
 
+void check_list_typing(CheckLog& log, const GuiProgram& program) {
+  const CalculatorWindow window(program.dialog(), program.thread_id());
+  for (int list : {IDC_TRAINING, IDC_EQUIVALENTS}) {
+    HWND list_edit = GetWindow(window.control(list), GW_CHILD);
+    if (!list_edit) fail("list " + std::to_string(list) + " has no edit area");
+    DWORD_PTR limit = 0;
+    SendMessageTimeoutW(list_edit, EM_GETLIMITTEXT, 0, 0, SMTO_NORMAL, time_limit(20000), &limit);
+    log.expect(limit == 79, "list edit area takes at most 79 characters (limit " + std::to_string(limit) + ")");
+    for (int i = 0; i < 85; ++i) PostMessageW(list_edit, WM_CHAR, 'x', 1);
+    // Keystrokes are handled in order: once the next one shows, these are done.
+    window.type(IDC_SECONDS, "0");
+    const std::string typed = window.text(list);
+    log.expect(typed.size() <= 79 && typed.find('x') != std::string::npos,
+               "list edit area after typing 85 characters: " + typed);
+    window.paste(IDC_SECONDS, "");
+  }
+  window.click(IDC_DISTANCE_KM);
+  window.type(IDC_DISTANCE, "10");
+  window.type(IDC_MINUTES, "40");
+  log.expect(press_and_answer_boxes(window, IDC_CALCULATE).empty(), "10 km in 40:00 warns of nothing");
+  log.expect_equal(window.text(IDC_RESULT_TAVO), "TAVO = 51.9", "index line despite the typing");
+  log.expect_equal(window.text(IDC_TRAINING), tavo::TRAINING_PACES_HEADING, "training list rebuilt");
+  log.expect_equal(window.text(IDC_EQUIVALENTS), tavo::EQUIVALENTS_HEADING, "equivalents list rebuilt");
+  log.expect(window.lines(IDC_TRAINING).size() == 9 && window.lines(IDC_EQUIVALENTS).size() == 9,
+             "nine lines in each list");
+}
+
 }  // namespace
 
 void run_behaviour_checks(CheckLog& log, const std::string& exe_path) {
@@ -122,6 +149,10 @@ void run_behaviour_checks(CheckLog& log, const std::string& exe_path) {
   log.run("About box", [&] {
     GuiProgram program(exe_path);
     check_about(log, program);
+  });
+  log.run("typing into a list's edit area", [&] {
+    GuiProgram program(exe_path);
+    check_list_typing(log, program);
   });
   log.run("Escape does nothing, Enter closes", [&] {
     GuiProgram program(exe_path);

@@ -1,6 +1,6 @@
-// Scenarios on the real window: the fresh dialog, About, Enter, Escape,
-// Close, and a second calculation run while a warning of the first is open.
-// Each starts the program anew and ends it.
+// Scenarios on the real window: the fresh dialog, About, typing into a
+// list's edit area, Escape, Enter, Close, and a second calculation run while
+// a warning of the first is open. Each starts the program anew and ends it.
 #pragma once
 
 #include <string>
