@@ -29,7 +29,7 @@ if ! dpkg --print-foreign-architectures | grep -qx i386; then
   apt-get update -qq
 fi
 scripts/ensure-packages.sh cmake ninja-build g++ python3 googletest g++-mingw-w64-i686 \
-  binutils-mingw-w64-i686 wine wine32:i386 xvfb nlohmann-json3-dev libcli11-dev
+  binutils-mingw-w64-i686 wine wine32:i386 xvfb xfonts-base nlohmann-json3-dev libcli11-dev
 
 mkdir -p "$build"
 build=$(cd "$build" && pwd)
@@ -66,6 +66,7 @@ done
 export DISPLAY=:$(head -n1 "$work/display")
 
 step "Wine prefix $WINEPREFIX"
+wineserver -k >/dev/null 2>&1 || true  # a server left over from an interrupted run
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
   timeout 600 wineboot -i >"$work/wineboot.log" 2>&1 || { cat "$work/wineboot.log"; echo "wineboot failed"; exit 1; }
 fi
