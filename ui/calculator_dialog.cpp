@@ -9,8 +9,10 @@ namespace tavo_ui {
 
 namespace {
 
-void prepare_list(DialogForm& form, tavo::List list, const char* heading, const char* prefix,
-                  HWND dialog) {
+// The same steps as a calculation's rebuild of the list, plus the limit on
+// what a user may type into the list's edit area, which lasts.
+void prepare_list(HWND dialog, tavo::List list, const char* heading, const char* prefix) {
+  DialogForm form(dialog);
   form.list_reset(list);
   SendDlgItemMessageA(dialog, control_id(list), CB_LIMITTEXT, tavo::LIST_EDIT_LIMIT, 0);
   form.list_append(list, heading);
@@ -22,12 +24,11 @@ void prepare_list(DialogForm& form, tavo::List list, const char* heading, const 
 void prepare_fresh_dialog(HWND dialog) {
   CheckRadioButton(dialog, IDC_DISTANCE_MILES, IDC_DISTANCE_KM, IDC_DISTANCE_MILES);
   CheckRadioButton(dialog, IDC_TARGET_MILES, IDC_TARGET_KM, IDC_TARGET_MILES);
-  DialogForm form(dialog);
-  prepare_list(form, tavo::List::training_paces, tavo::TRAINING_PACES_HEADING,
-               tavo::TRAINING_PACES_HEADING_PREFIX, dialog);
-  prepare_list(form, tavo::List::equivalents, tavo::EQUIVALENTS_HEADING,
-               tavo::EQUIVALENTS_HEADING_PREFIX, dialog);
-  form.focus(tavo::TextField::distance);
+  prepare_list(dialog, tavo::List::training_paces, tavo::TRAINING_PACES_HEADING,
+               tavo::TRAINING_PACES_HEADING_PREFIX);
+  prepare_list(dialog, tavo::List::equivalents, tavo::EQUIVALENTS_HEADING,
+               tavo::EQUIVALENTS_HEADING_PREFIX);
+  DialogForm(dialog).focus(tavo::TextField::distance);
 }
 
 INT_PTR CALLBACK calculator_dialog_procedure(HWND dialog, UINT message, WPARAM wparam,

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "tests/e2e/behaviour_checks.h"
 #include "tests/e2e/calculator_window.h"
@@ -47,10 +48,17 @@ void take_screenshot(const std::string& exe_path, const std::string& picture_pat
   RedrawWindow(program.dialog(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN);
   RECT rect;
   GetWindowRect(program.dialog(), &rect);
-  // The screen shows what the program painted once it answers again.
-  window.text(IDC_RESULT_TAVO);
-  Sleep(300);
-  save_bmp(capture_screen(rect), picture_path);
+  // The screen shows what the program painted once the picture holds still.
+  Pixels picture = capture_screen(rect);
+  wait_for(
+      [&] {
+        Pixels again = capture_screen(rect);
+        const bool still = again.rgb == picture.rgb;
+        picture = std::move(again);
+        return still;
+      },
+      10000, "the dialog's picture to hold still");
+  save_bmp(picture, picture_path);
 }
 
 }  // namespace
