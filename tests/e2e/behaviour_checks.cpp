@@ -7,6 +7,7 @@
 #include "tests/e2e/dialog_template_check.h"
 #include "tests/e2e/gui_program.h"
 #include "tests/e2e/message_boxes.h"
+#include "tests/e2e/screen_capture.h"
 #include "tests/e2e/wait.h"
 #include "ui/about_text.h"
 #include "ui/resource.h"
@@ -20,7 +21,34 @@ std::string exe_file_name(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-void check_fresh_dialog(CheckLog& log, const GuiProgram& program) {
+// The badge in the dialog's corner shows the program file's icon 104.
+void check_badge(CheckLog& log, const CalculatorWindow& window, const std::string& exe_path) {
+  HMODULE module = LoadLibraryExA(exe_path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+  if (!module) fail("cannot open " + exe_path + " to read its icons");
+  HICON badge = static_cast<HICON>(LoadImageW(module, MAKEINTRESOURCEW(IDI_BADGE), IMAGE_ICON, 32, 32, 0));
+  log.expect(badge != nullptr, "the program file has icon 104 in 32 x 32");
+  double difference = 1.0;
+  if (badge) {
+    HWND badge_control = window.control(IDC_BADGE);
+    try {
+      wait_for(
+          [&] {
+            RedrawWindow(badge_control, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+            RECT rect;
+            GetWindowRect(badge_control, &rect);
+            difference = icon_mismatch(capture_screen(rect), badge);
+            return difference < 0.03;
+          },
+          5000, "the badge to show icon 104");
+    } catch (const Failure&) {
+    }
+    DestroyIcon(badge);
+  }
+  FreeLibrary(module);
+  log.expect(difference < 0.03, "the badge shows icon 104 (" + std::to_string(difference) + " of it differs)");
+}
+
+void check_fresh_dialog(CheckLog& log, const GuiProgram& program, const std::string& exe_path) {
   const CalculatorWindow window(program.dialog(), program.thread_id());
   const FormState state = window.state();
   log.expect(state.distance_miles && !state.distance_km, "distance unit starts as Miles");
@@ -42,7 +70,10 @@ void check_fresh_dialog(CheckLog& log, const GuiProgram& program) {
   char caption[256] = "";
   GetWindowTextA(program.dialog(), caption, sizeof caption);
   log.expect(std::string(caption).rfind("TAVO Calculator, ", 0) == 0, "caption starts \"TAVO Calculator, \"");
+  log.expect((GetWindowLongW(program.dialog(), GWL_STYLE) & WS_SYSMENU) == 0,
+             "the dialog has no system menu and so no close box");
   check_live_controls(log, window);
+  check_badge(log, window, exe_path);
 }
 
 void check_about(CheckLog& log, const GuiProgram& program) {
@@ -144,7 +175,7 @@ void run_behaviour_checks(CheckLog& log, const std::string& exe_path) {
   log.run("dialog template and icons in the program file", [&] { check_dialog_resources(log, exe_path); });
   log.run("fresh dialog", [&] {
     GuiProgram program(exe_path);
-    check_fresh_dialog(log, program);
+    check_fresh_dialog(log, program, exe_path);
   });
   log.run("About box", [&] {
     GuiProgram program(exe_path);

@@ -59,10 +59,14 @@ int channel_distance(std::uint32_t a, std::uint32_t b) {
   return worst;
 }
 
-// Share of the icon's opaque pixels that the region shows differently.
 double mismatch(const Pixels& shown, LPCWSTR standard_icon) {
   HICON icon = LoadIconW(nullptr, standard_icon);
-  if (!icon) return 1.0;
+  return icon ? icon_mismatch(shown, icon) : 1.0;
+}
+
+}  // namespace
+
+double icon_mismatch(const Pixels& shown, HICON icon) {
   const Pixels on_black = icon_on(icon, shown.width, shown.height, RGB(0, 0, 0));
   const Pixels on_white = icon_on(icon, shown.width, shown.height, RGB(255, 255, 255));
   int opaque = 0, different = 0;
@@ -73,8 +77,6 @@ double mismatch(const Pixels& shown, LPCWSTR standard_icon) {
   }
   return opaque ? static_cast<double>(different) / opaque : 1.0;
 }
-
-}  // namespace
 
 Pixels capture_screen(const RECT& r) {
   return render(r.right - r.left, r.bottom - r.top, [&](HDC memory, HDC screen) {

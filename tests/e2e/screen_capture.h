@@ -21,6 +21,10 @@ struct Pixels {
 Pixels capture_screen(const RECT& screen_rect);
 void save_bmp(const Pixels& pixels, const std::string& path);
 
+// Share of the icon's opaque pixels that the region, drawn at the region's
+// size, shows in another colour: 0 when it shows exactly the icon.
+double icon_mismatch(const Pixels& shown, HICON icon);
+
 enum class IconKind { warning, information, error, question, unknown };
 const char* icon_kind_name(IconKind kind);
 
