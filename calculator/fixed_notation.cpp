@@ -98,13 +98,13 @@ char digit_at(const RoundedDigits& rounded, int index) {
 
 }  // namespace
 
-std::size_t format_fixed(double value, FixedSpec spec, char* out, std::size_t capacity) {
+std::size_t format_fixed(double value, FixedConversion conversion, char* out, std::size_t capacity) {
   TextSink sink(out, capacity);
-  const int precision = spec.precision < 0 ? 0 : spec.precision;
+  const int precision = conversion.precision < 0 ? 0 : conversion.precision;
 
   if (!std::isfinite(value)) {
     const char* text = std::isnan(value) ? "nan" : value < 0 ? "-inf" : "inf";
-    sink.put_repeated(' ', spec.width - static_cast<int>(std::strlen(text)));
+    sink.put_repeated(' ', conversion.width - static_cast<int>(std::strlen(text)));
     sink.put_text(text);
     return sink.finish();
   }
@@ -114,10 +114,10 @@ std::size_t format_fixed(double value, FixedSpec spec, char* out, std::size_t ca
 
   const int integer_digits = rounded.count > 0 && rounded.point > 0 ? rounded.point : 1;
   const int length = (negative ? 1 : 0) + integer_digits + (precision > 0 ? 1 + precision : 0);
-  const int padding = spec.width - length;
-  if (!spec.zero_pad) sink.put_repeated(' ', padding);
+  const int padding = conversion.width - length;
+  if (!conversion.zero_pad) sink.put_repeated(' ', padding);
   if (negative) sink.put('-');
-  if (spec.zero_pad) sink.put_repeated('0', padding);
+  if (conversion.zero_pad) sink.put_repeated('0', padding);
 
   // Digit index i stands for the place 10^(point - 1 - i).
   const int first_integer_index = rounded.point - integer_digits;

@@ -18,7 +18,7 @@
 
 namespace tavo {
 
-struct FixedSpec {
+struct FixedConversion {
   int width = 0;
   int precision = 6;
   bool zero_pad = false;
@@ -27,6 +27,6 @@ struct FixedSpec {
 // Enough for any double with up to 17 decimals, the sign and the point.
 inline constexpr std::size_t FIXED_TEXT_CAPACITY = 340;
 
-std::size_t format_fixed(double value, FixedSpec spec, char* out, std::size_t capacity);
+std::size_t format_fixed(double value, FixedConversion conversion, char* out, std::size_t capacity);
 
 }  // namespace tavo

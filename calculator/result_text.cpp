@@ -37,19 +37,19 @@ ResultText format_result(const char* format, std::initializer_list<FormatArg> ar
       put('%');
       continue;
     }
-    FixedSpec spec;
+    FixedConversion conversion;
     if (*p == '0') {
-      spec.zero_pad = true;
+      conversion.zero_pad = true;
       ++p;
     }
-    spec.width = read_count(p);
+    conversion.width = read_count(p);
     if (*p == '.') {
       ++p;
-      spec.precision = read_count(p);
+      conversion.precision = read_count(p);
     }
     const FormatArg* arg = next_arg != args.end() ? next_arg++ : nullptr;
     if (*p == 'f' && arg != nullptr && !arg->is_text()) {
-      const std::size_t written = format_fixed(arg->number(), spec, result.text + length, room());
+      const std::size_t written = format_fixed(arg->number(), conversion, result.text + length, room());
       length += written < room() ? written : room() - 1;
     } else if (*p == 's' && arg != nullptr && arg->is_text()) {
       for (const char* t = arg->text(); *t != '\0'; ++t) put(*t);

@@ -20,7 +20,7 @@ namespace {
 
 std::string fixed(double value, int width, int precision, bool zero_pad = false) {
   char text[FIXED_TEXT_CAPACITY];
-  format_fixed(value, FixedSpec{width, precision, zero_pad}, text, sizeof text);
+  format_fixed(value, FixedConversion{width, precision, zero_pad}, text, sizeof text);
   return text;
 }
 
@@ -95,7 +95,7 @@ TEST(FixedNotation, NonFiniteValuesAreSpelledOut) {
 TEST(FixedNotation, NeverOverrunsItsBuffer) {
   char text[8];
   std::memset(text, 'x', sizeof text);
-  const std::size_t length = format_fixed(-1e300, FixedSpec{0, 1, false}, text, 5);
+  const std::size_t length = format_fixed(-1e300, FixedConversion{0, 1, false}, text, 5);
   EXPECT_EQ(length, 304u);  // the whole text's length
   EXPECT_STREQ(text, "-100");
   EXPECT_EQ(text[5], 'x');
@@ -123,16 +123,17 @@ TEST(LeadingDigits, AreTheExactValuesDigitsCutOff) {
 }
 
 // The conversions the program's texts use.
-const FixedSpec PROGRAM_CONVERSIONS[] = {
+const FixedConversion PROGRAM_CONVERSIONS[] = {
     {2, 0, false}, {2, 0, true}, {4, 1, true}, {3, 1, false}, {5, 1, false}, {16, 0, false},
 };
 
 void expect_matches_reference(double value) {
-  for (const FixedSpec& spec : PROGRAM_CONVERSIONS) {
+  for (const FixedConversion& conversion : PROGRAM_CONVERSIONS) {
     char text[FIXED_TEXT_CAPACITY];
-    format_fixed(value, spec, text, sizeof text);
-    ASSERT_EQ(text, reference::reference_fixed(value, spec.width, spec.precision, spec.zero_pad))
-        << std::hexfloat << value << " width " << spec.width << " precision " << spec.precision;
+    format_fixed(value, conversion, text, sizeof text);
+    ASSERT_EQ(text,
+              reference::reference_fixed(value, conversion.width, conversion.precision, conversion.zero_pad))
+        << std::hexfloat << value << " width " << conversion.width << " precision " << conversion.precision;
   }
 }
 

@@ -93,14 +93,14 @@ def printf(fmt, *args):
             i += 1
             continue
         j = fmt.index(next(c for c in fmt[i + 1:] if c in "sf"), i + 1)
-        spec = fmt[i + 1:j]
+        conversion = fmt[i + 1:j]
         arg = args[k]
         k += 1
         if fmt[j] == "s":
             out += arg
         else:
-            zero = spec.startswith("0")
-            width, precision = spec.split(".")
+            zero = conversion.startswith("0")
+            width, precision = conversion.split(".")
             out += fixed(arg, int(width or 0), int(precision), zero)
         i = j + 1
     return out
