@@ -12,6 +12,22 @@ namespace {
 constexpr double SECONDS_CARRY_THRESHOLD = 59.94;
 // Tested only after a seconds carry.
 constexpr double MINUTES_CARRY_THRESHOLD = 59.4;
+
+// Splits a count of minutes into whole minutes and seconds, carrying seconds
+// of 59.94 or more into the next minute; true when it carried.
+bool split_whole_minutes(double total_min, double& whole_min, double& seconds) {
+  const double minute_fraction = std::fmod(total_min, 1);
+  whole_min = total_min - minute_fraction;
+  seconds = minute_fraction * SECONDS_PER_MINUTE;
+  // Tested this way round, seconds that are not a number are not carried.
+  if (seconds >= SECONDS_CARRY_THRESHOLD) {
+    whole_min = whole_min + 1;
+    seconds = 0;
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 int split_minutes(double x, double& hours, double& minutes, double& seconds) {
@@ -23,17 +39,9 @@ int split_minutes(double x, double& hours, double& minutes, double& seconds) {
 
   const double minutes_past_hour = std::fmod(x, MINUTES_PER_HOUR);
   hours = (x - minutes_past_hour) * ONE_SIXTIETH;
-  const double minute_fraction = std::fmod(minutes_past_hour, 1);
-  minutes = minutes_past_hour - minute_fraction;
-  seconds = minute_fraction * SECONDS_PER_MINUTE;
-
-  if (seconds >= SECONDS_CARRY_THRESHOLD) {
-    minutes = minutes + 1;
-    seconds = 0;
-    if (minutes > MINUTES_CARRY_THRESHOLD) {
-      hours = hours + 1;
-      minutes = 0;
-    }
+  if (split_whole_minutes(minutes_past_hour, minutes, seconds) && minutes > MINUTES_CARRY_THRESHOLD) {
+    hours = hours + 1;
+    minutes = 0;
   }
   return SPLIT_DONE;
 }
@@ -51,14 +59,7 @@ int pace_per_mile(double hours, double minutes, double seconds, double miles, do
   const double total_min = seconds * ONE_SIXTIETH + hours * MINUTES_PER_HOUR + minutes;
   if (total_min == 0) return SPLIT_ZERO_TIME;
 
-  const double min_per_mile = total_min / miles;
-  const double minute_fraction = std::fmod(min_per_mile, 1);
-  pace_min = min_per_mile - minute_fraction;
-  pace_sec = minute_fraction * SECONDS_PER_MINUTE;
-  if (pace_sec >= SECONDS_CARRY_THRESHOLD) {
-    pace_min = pace_min + 1;
-    pace_sec = 0;
-  }
+  split_whole_minutes(total_min / miles, pace_min, pace_sec);
   return SPLIT_DONE;
 }
 
