@@ -38,10 +38,11 @@ BENCHMARK(whole_request);
 // nine predictions; no texts, no form.
 void model_work(benchmark::State& state) {
   const auto ignore_warning = [](const char*) {};
-  double total_min = 20;
-  double source_km = 5;
-  benchmark::DoNotOptimize(total_min);
-  benchmark::DoNotOptimize(source_km);
+  // Read through volatiles, so the compiler cannot fold the work away.
+  volatile double total_min_source = 20;
+  volatile double source_km_source = 5;
+  const double total_min = total_min_source;
+  const double source_km = source_km_source;
   for (auto _ : state) {
     const double index = tavo_from_race(total_min, source_km);
     double mile_min = 0, mile_sec = 0, km_min = 0, km_sec = 0;
@@ -59,8 +60,11 @@ void model_work(benchmark::State& state) {
 BENCHMARK(model_work);
 
 void result_text(benchmark::State& state) {
-  double index = 49.83;
-  benchmark::DoNotOptimize(index);
+  volatile double index_source = 49.83;
+  const double index = index_source;
+  if (std::string(format_result("TAVO = %3.1f", {index}).text) != "TAVO = 49.8") {
+    state.SkipWithError("the text is not what the program prints");
+  }
   for (auto _ : state) {
     const ResultText text = format_result("TAVO = %3.1f", {index});
     benchmark::DoNotOptimize(text.text[0]);
@@ -69,8 +73,8 @@ void result_text(benchmark::State& state) {
 BENCHMARK(result_text);
 
 void snprintf_text(benchmark::State& state) {
-  double index = 49.83;
-  benchmark::DoNotOptimize(index);
+  volatile double index_source = 49.83;
+  const double index = index_source;
   char text[64];
   for (auto _ : state) {
     std::snprintf(text, sizeof text, "TAVO = %3.1f", index);
