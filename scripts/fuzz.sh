@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# fuzz.sh [--seconds N] [--runs N]: builds the libFuzzer targets (clang, the
+# fuzz.sh [--seconds N] [--runs N] [FUZZER...]: builds the libFuzzer targets (clang, the
 # whole build under AddressSanitizer and UndefinedBehaviorSanitizer) and runs
 # each from its committed seed corpus for a bounded time: 15 seconds each by
 # default, about a minute for the four. --seconds (or TAVO_FUZZ_SECONDS)
 # gives each more time, --runs (or TAVO_FUZZ_RUNS) a number of executions.
+# Naming fuzzers (text_to_number_fuzzer, result_text_fuzzer,
+# calculation_fuzzer, batch_fuzzer) runs only those.
 #
 # Fails on any crash, sanitizer report, leak, wrong result, timeout or
 # memory excess. The input that did it is kept in build-fuzz/findings/; new
@@ -14,13 +16,16 @@ cd "$(dirname "$0")/.."
 
 seconds="${TAVO_FUZZ_SECONDS:-15}"
 runs="${TAVO_FUZZ_RUNS:--1}"
+fuzzers=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --seconds) seconds="$2"; shift 2 ;;
     --runs) runs="$2"; seconds=0; shift 2 ;;
-    *) echo "usage: $0 [--seconds N] [--runs N]" >&2; exit 2 ;;
+    -*) echo "usage: $0 [--seconds N] [--runs N] [FUZZER...]" >&2; exit 2 ;;
+    *) fuzzers+=("$1"); shift ;;
   esac
 done
+[ ${#fuzzers[@]} -gt 0 ] || fuzzers=(text_to_number_fuzzer result_text_fuzzer calculation_fuzzer batch_fuzzer)
 
 scripts/ensure-packages.sh clang-14 libclang-rt-14-dev cmake ninja-build nlohmann-json3-dev libcli11-dev
 
@@ -41,7 +46,7 @@ cmake --build "$build"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 mkdir -p "$build/findings"
 failed=()
-for fuzzer in text_to_number_fuzzer result_text_fuzzer calculation_fuzzer batch_fuzzer; do
+for fuzzer in "${fuzzers[@]}"; do
   options=(-max_total_time="$seconds" -runs="$runs" -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=512
            -print_final_stats=1 -artifact_prefix="$build/findings/$fuzzer-")
   case "$fuzzer" in
