@@ -61,7 +61,7 @@ constexpr const char* FIXED_WARNINGS[] = {
     "Convergence failure",
 };
 constexpr const char* EQUIVALENT_LABELS[] = {" 1500  ", "  1 mi   ", "  5 km  ", "  8 km  ",
-                                             "10 km  ", "15 km  ", " H Mar ", " Mar     "};
+                                             "10 km  ", "15 km  ",   " H Mar ",  " Mar     "};
 constexpr double EQUIVALENT_KM[] = {1.5, 1.609344, 5, 8, 10, 15, 21.097494, 42.194988};
 constexpr TextField TEXT_FIELDS[] = {TextField::distance, TextField::hours, TextField::minutes,
                                      TextField::seconds, TextField::target};
@@ -96,8 +96,8 @@ struct Shown {
   }
   bool operator==(const Shown& other) const {
     return results == other.results && training == other.training && equivalents == other.equivalents &&
-           training_selected == other.training_selected && equivalents_selected == other.equivalents_selected &&
-           focus == other.focus;
+           training_selected == other.training_selected &&
+           equivalents_selected == other.equivalents_selected && focus == other.focus;
   }
 };
 
@@ -124,18 +124,19 @@ void show_earlier_results(InMemoryForm& form) {
 }
 
 // The program's prediction for one distance, counted, against the model.
-void check_prediction(const ModelRequest& expected, double km, const ModelPrediction& model, const char* what) {
+void check_prediction(const ModelRequest& expected, double km, const ModelPrediction& model,
+                      const char* what) {
   int warnings = 0;
   const auto counting_warn = [&warnings](const char*) { ++warnings; };
   oxygen_cost_calls = 0;
-  const double minutes = tavo::predict_race_time(expected.index, expected.source_km, expected.total_min, km,
-                                                 counting_warn);
+  const double minutes =
+      tavo::predict_race_time(expected.index, expected.source_km, expected.total_min, km, counting_warn);
   const long steps = oxygen_cost_calls - 1;
-  check(oxygen_cost_calls == model.trials,
-        std::string(what) + ": " + std::to_string(oxygen_cost_calls) + " oxygen costs, expected " +
-            std::to_string(model.trials));
+  check(oxygen_cost_calls == model.trials, std::string(what) + ": " + std::to_string(oxygen_cost_calls) +
+                                               " oxygen costs, expected " + std::to_string(model.trials));
   check(steps <= tavo::PREDICTION_STEP_BUDGET, std::string(what) + ": more than 25 steps");
-  check(std::memcmp(&minutes, &model.minutes, sizeof minutes) == 0, std::string(what) + ": prediction differs");
+  check(std::memcmp(&minutes, &model.minutes, sizeof minutes) == 0,
+        std::string(what) + ": prediction differs");
   check(warnings == (model.warned ? 1 : 0), std::string(what) + ": wrong number of convergence warnings");
 }
 
@@ -198,7 +199,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   check(warnings == expected.warnings, "warnings differ from the expected ones");
 
   const bool stopped = form.change_count() == changes_before;
-  check(stopped == expected.stopped, stopped ? "request stopped unexpectedly" : "request should have stopped");
+  check(stopped == expected.stopped,
+        stopped ? "request stopped unexpectedly" : "request should have stopped");
   if (stopped) {
     check(Shown(form) == before, "a stopped request changed the form");
     check(calls_in_request == 0, "a stopped request predicted");

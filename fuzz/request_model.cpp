@@ -93,7 +93,8 @@ ModelRequest model_request(const RequestTexts& texts) {
   request.source_km = d;
   request.index = tavo_from_race(request.total_min, d);
   const auto predict = [&request](double km) {
-    const ModelPrediction prediction = model_prediction(request.index, request.source_km, request.total_min, km);
+    const ModelPrediction prediction =
+        model_prediction(request.index, request.source_km, request.total_min, km);
     if (prediction.warned) request.warnings.emplace_back("Convergence failure");
     return prediction;
   };

@@ -49,8 +49,8 @@ constexpr char LABEL[] = "  1 mi   ";
 }
 
 // One conversion through format_fixed into a heap buffer of `capacity` bytes.
-void check_fixed(double value, const tavo::FixedConversion& conversion, const std::string& expected, std::size_t capacity,
-                 const char* format) {
+void check_fixed(double value, const tavo::FixedConversion& conversion, const std::string& expected,
+                 std::size_t capacity, const char* format) {
   std::unique_ptr<char[]> buffer(new char[capacity]);
   const std::size_t length = tavo::format_fixed(value, conversion, buffer.get(), capacity);
   if (length != expected.size()) fail("format_fixed length", value, format, std::to_string(length), expected);
@@ -79,7 +79,8 @@ std::string reference_line(const char* format, double value, std::uint8_t cut) {
     if (conversion.zero_pad) ++p;
     conversion.width = static_cast<int>(std::strtol(p, const_cast<char**>(&p), 10));
     conversion.precision = static_cast<int>(std::strtol(p + 1, const_cast<char**>(&p), 10));
-    const std::string expected = tavo::reference::reference_fixed(value, conversion.width, conversion.precision, conversion.zero_pad);
+    const std::string expected =
+        tavo::reference::reference_fixed(value, conversion.width, conversion.precision, conversion.zero_pad);
     check_fixed(value, conversion, expected, expected.size() + 1, format);
     check_fixed(value, conversion, expected, cut % (expected.size() + 1), format);
     line += expected;

@@ -14,7 +14,12 @@
 namespace tavo {
 namespace {
 
-using namespace std::string_literals;
+// A text as typed, each | standing for a NUL byte.
+std::string typed(const char* text) {
+  std::string bytes = text;
+  std::replace(bytes.begin(), bytes.end(), '|', '\0');
+  return bytes;
+}
 
 std::string read(InMemoryForm& form, TextField field) {
   char text[FIELD_TEXT_CAPACITY];
@@ -30,13 +35,13 @@ TEST(NulInField, AReadEndsAtTheFirstNul) {
     std::string read;
   };
   const Case cases[] = {
-      {"5\0"s "0", "5"},
-      {"\0"s "5", ""},
-      {"12\0"s "\0"s "3", "12"},
-      {std::string(78, '1') + "\0"s "99", std::string(78, '1')},
-      {std::string(79, '1') + "\0"s "99", std::string(79, '1')},
-      {std::string(100, '1'), std::string(79, '1')},          // the 80th byte is never read
-      {std::string(85, '2') + "\0"s "9", std::string(79, '2')},  // nor a NUL past it
+      {typed("5|0"), "5"},
+      {typed("|5"), ""},
+      {typed("12||3"), "12"},
+      {std::string(78, '1') + typed("|99"), std::string(78, '1')},
+      {std::string(79, '1') + typed("|99"), std::string(79, '1')},
+      {std::string(100, '1'), std::string(79, '1')},               // the 80th byte is never read
+      {std::string(85, '2') + typed("|9"), std::string(79, '2')},  // nor a NUL past it
   };
   for (const Case& c : cases) {
     for (const TextField field :
@@ -67,8 +72,8 @@ InMemoryForm calculated(const Fields& fields) {
 
 void expect_same_results(const InMemoryForm& got, const InMemoryForm& expected, const std::string& what) {
   EXPECT_EQ(got.warnings(), expected.warnings()) << what;
-  for (const ResultField field :
-       {ResultField::index_line, ResultField::pace_per_mile, ResultField::pace_per_km, ResultField::target_time}) {
+  for (const ResultField field : {ResultField::index_line, ResultField::pace_per_mile,
+                                  ResultField::pace_per_km, ResultField::target_time}) {
     EXPECT_EQ(got.result(field), expected.result(field)) << what;
   }
   EXPECT_EQ(got.lines(List::training_paces), expected.lines(List::training_paces)) << what;
@@ -82,14 +87,14 @@ TEST(NulInField, TheCalculationSeesOnlyTheTextBeforeTheNul) {
     const char* what;
   };
   const Case cases[] = {
-      {{"5\0"s "0", "", "20", "", "10"}, {"5", "", "20", "", "10"}, "distance 5, not 50"},
-      {{"5", "\0"s "1", "20", "", "10"}, {"5", "", "20", "", "10"}, "hours empty, not 1"},
-      {{"5", "", "2\0"s "0", "", "10"}, {"5", "", "2", "", "10"}, "minutes 2, not 20"},
-      {{"5", "", "20", "3\0"s "0", "10"}, {"5", "", "20", "3", "10"}, "seconds 3, not 30"},
-      {{"5", "", "20", "", "1\0"s "5"}, {"5", "", "20", "", "1"}, "target 1: too short"},
-      {{"\0"s "m", "3", "", "", ""}, {"", "3", "", "", ""}, "no marathon shortcut after a NUL"},
-      {{"h\0"s "x", "1", "30", "", ""}, {"h", "1", "30", "", ""}, "the shortcut before a NUL counts"},
-      {{"5", "", "\0"s "20", "", ""}, {"5", "", "", "", ""}, "time empty: stopped"},
+      {{typed("5|0"), "", "20", "", "10"}, {"5", "", "20", "", "10"}, "distance 5, not 50"},
+      {{"5", typed("|1"), "20", "", "10"}, {"5", "", "20", "", "10"}, "hours empty, not 1"},
+      {{"5", "", typed("2|0"), "", "10"}, {"5", "", "2", "", "10"}, "minutes 2, not 20"},
+      {{"5", "", "20", typed("3|0"), "10"}, {"5", "", "20", "3", "10"}, "seconds 3, not 30"},
+      {{"5", "", "20", "", typed("1|5")}, {"5", "", "20", "", "1"}, "target 1: too short"},
+      {{typed("|m"), "3", "", "", ""}, {"", "3", "", "", ""}, "no marathon shortcut after a NUL"},
+      {{typed("h|x"), "1", "30", "", ""}, {"h", "1", "30", "", ""}, "the shortcut before a NUL counts"},
+      {{"5", "", typed("|20"), "", ""}, {"5", "", "", "", ""}, "time empty: stopped"},
   };
   for (const Case& c : cases) {
     expect_same_results(calculated(c.with_nul), calculated(c.as_read), c.what);

@@ -40,10 +40,14 @@ constexpr Typed WARNS_ITSELF = {"1.5", KM, "", "4000", "", "1", KM};
 
 const char* name(ResultField field) {
   switch (field) {
-    case ResultField::index_line: return "index line";
-    case ResultField::pace_per_mile: return "pace per mile";
-    case ResultField::pace_per_km: return "pace per km";
-    case ResultField::target_time: return "target time";
+    case ResultField::index_line:
+      return "index line";
+    case ResultField::pace_per_mile:
+      return "pace per mile";
+    case ResultField::pace_per_km:
+      return "pace per km";
+    case ResultField::target_time:
+      return "target time";
   }
   return "?";
 }
@@ -76,7 +80,9 @@ class RecordingForm final : public Form {
   }
   int depth() const { return static_cast<int>(running_.size()); }
 
-  void read_text(TextField field, char (&text)[FIELD_TEXT_CAPACITY]) override { shown.read_text(field, text); }
+  void read_text(TextField field, char (&text)[FIELD_TEXT_CAPACITY]) override {
+    shown.read_text(field, text);
+  }
   bool is_checked(Option option) override { return shown.is_checked(option); }
   void set_text(ResultField field, const char* text) override {
     record(std::string(name(field)) + " = " + text);
