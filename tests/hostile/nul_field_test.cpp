@@ -59,13 +59,7 @@ struct Fields {
 
 InMemoryForm calculated(const Fields& fields) {
   InMemoryForm form;
-  form.type_text(TextField::distance, fields.distance);
-  form.set_checked(Option::distance_miles, false);
-  form.type_text(TextField::hours, fields.hours);
-  form.type_text(TextField::minutes, fields.minutes);
-  form.type_text(TextField::seconds, fields.seconds);
-  form.type_text(TextField::target, fields.target);
-  form.set_checked(Option::target_miles, false);
+  form.enter({fields.distance, false, fields.hours, fields.minutes, fields.seconds, fields.target, false});
   calculate(form);
   return form;
 }

@@ -19,24 +19,16 @@
 namespace tavo {
 namespace {
 
-struct Typed {
-  const char* distance;
-  bool distance_miles;
-  const char* hours;
-  const char* minutes;
-  const char* seconds;
-  const char* target;
-  bool target_miles;
-};
+using Typed = FormEntries;
 
 constexpr bool KM = false;
 
 // 1.5 km in 10000 minutes (index 0.1): the predictions for the 50 km target,
 // the half marathon and the marathon each run out of steps, in that order.
-constexpr Typed THREE_CONVERGENCE_FAILURES = {"1.5", KM, "", "10000", "", "50", KM};
-constexpr Typed FIVE_KM_IN_TWENTY = {"5", KM, "", "20", "", "10", KM};
+const Typed THREE_CONVERGENCE_FAILURES = {"1.5", KM, "", "10000", "", "50", KM};
+const Typed FIVE_KM_IN_TWENTY = {"5", KM, "", "20", "", "10", KM};
 // A dropped target, then a convergence failure for the marathon.
-constexpr Typed WARNS_ITSELF = {"1.5", KM, "", "4000", "", "1", KM};
+const Typed WARNS_ITSELF = {"1.5", KM, "", "4000", "", "1", KM};
 
 const char* name(ResultField field) {
   switch (field) {
@@ -66,13 +58,7 @@ class RecordingForm final : public Form {
 
   // Types a request into the fields and presses Calculate.
   void run(const Typed& typed) {
-    shown.type_text(TextField::distance, typed.distance);
-    shown.set_checked(Option::distance_miles, typed.distance_miles);
-    shown.type_text(TextField::hours, typed.hours);
-    shown.type_text(TextField::minutes, typed.minutes);
-    shown.type_text(TextField::seconds, typed.seconds);
-    shown.type_text(TextField::target, typed.target);
-    shown.set_checked(Option::target_miles, typed.target_miles);
+    shown.enter(typed);
     traces.emplace_back();
     running_.push_back(traces.size() - 1);
     calculate(*this);
@@ -172,18 +158,10 @@ TEST(Reentrancy, WhatTheFormShowsAfterwardsIsWhoWroteLast) {
   form.run(THREE_CONVERGENCE_FAILURES);
 
   InMemoryForm first;
-  first.type_text(TextField::distance, "1.5");
-  first.set_checked(Option::distance_miles, KM);
-  first.type_text(TextField::minutes, "10000");
-  first.type_text(TextField::target, "50");
-  first.set_checked(Option::target_miles, KM);
+  first.enter(THREE_CONVERGENCE_FAILURES);
   calculate(first);
   InMemoryForm second;
-  second.type_text(TextField::distance, "5");
-  second.set_checked(Option::distance_miles, KM);
-  second.type_text(TextField::minutes, "20");
-  second.type_text(TextField::target, "10");
-  second.set_checked(Option::target_miles, KM);
+  second.enter(FIVE_KM_IN_TWENTY);
   calculate(second);
 
   EXPECT_EQ(form.shown.result(ResultField::index_line), second.result(ResultField::index_line));
