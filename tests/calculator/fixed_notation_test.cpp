@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <limits>
 #include <random>
 #include <string>
@@ -26,13 +27,21 @@ std::string fixed(double value, int width, int precision, bool zero_pad = false)
 
 constexpr double INF = std::numeric_limits<double>::infinity();
 
+// One conversion of one value and the text it must give.
+struct Case {
+  double value;
+  int width, precision;
+  bool zero_pad;
+  const char* text;
+};
+
+void expect_texts(const Case* begin, const Case* end) {
+  for (const Case* c = begin; c != end; ++c) {
+    EXPECT_EQ(fixed(c->value, c->width, c->precision, c->zero_pad), c->text) << std::hexfloat << c->value;
+  }
+}
+
 TEST(FixedNotation, RoundsTwiceHalfUp) {
-  struct Case {
-    double value;
-    int width, precision;
-    bool zero_pad;
-    const char* text;
-  };
   const Case cases[] = {
       {1.45, 3, 1, false, "1.5"},  // 1.4499999999999999556 -> 1.4500000000000000 -> 1.5
       {0.5, 2, 0, false, " 1"},
@@ -56,18 +65,10 @@ TEST(FixedNotation, RoundsTwiceHalfUp) {
       {99.96, 4, 1, false, "100.0"},
       {0.0, 2, 0, false, " 0"},
   };
-  for (const Case& c : cases) {
-    EXPECT_EQ(fixed(c.value, c.width, c.precision, c.zero_pad), c.text) << std::hexfloat << c.value;
-  }
+  expect_texts(std::begin(cases), std::end(cases));
 }
 
 TEST(FixedNotation, SignsAndPadding) {
-  struct Case {
-    double value;
-    int width, precision;
-    bool zero_pad;
-    const char* text;
-  };
   const Case cases[] = {
       {-0.0, 2, 0, false, " 0"},  // zero of either sign is unsigned
       {-0.0, 4, 1, true, "00.0"},
@@ -80,9 +81,7 @@ TEST(FixedNotation, SignsAndPadding) {
       {-6, 5, 1, false, " -6.0"},
       {123.456, 2, 0, false, "123"},  // width is a minimum
   };
-  for (const Case& c : cases) {
-    EXPECT_EQ(fixed(c.value, c.width, c.precision, c.zero_pad), c.text) << c.value;
-  }
+  expect_texts(std::begin(cases), std::end(cases));
 }
 
 TEST(FixedNotation, NonFiniteValuesAreSpelledOut) {
