@@ -47,6 +47,37 @@ bool read_unit(const json& value, const char* key, bool& in_miles, std::string& 
   return false;
 }
 
+// The request's keys: the five field texts, then the two unit options.
+struct TextKey {
+  const char* key;
+  std::string Request::*text;
+};
+constexpr TextKey TEXT_KEYS[] = {
+    {"distance", &Request::distance}, {"hours", &Request::hours},   {"minutes", &Request::minutes},
+    {"seconds", &Request::seconds},   {"target", &Request::target},
+};
+struct UnitKey {
+  const char* key;
+  bool Request::*in_miles;
+};
+constexpr UnitKey UNIT_KEYS[] = {
+    {"distance_unit", &Request::distance_in_miles},
+    {"target_unit", &Request::target_in_miles},
+};
+
+bool read_key(const std::string& key, const json& value, Request& request, std::string& error) {
+  for (const TextKey& text_key : TEXT_KEYS) {
+    if (key == text_key.key) return read_field(value, text_key.key, request.*text_key.text, error);
+  }
+  for (const UnitKey& unit_key : UNIT_KEYS) {
+    if (key == unit_key.key) return read_unit(value, unit_key.key, request.*unit_key.in_miles, error);
+  }
+  std::string shown_key;
+  to_single_bytes(key, shown_key);
+  error = "unknown key \"" + shown_key + "\"";
+  return false;
+}
+
 void append_quoted(std::string& out, const std::string& text) {
   static constexpr char HEX[] = "0123456789abcdef";
   out += '"';
@@ -115,27 +146,7 @@ bool parse_request(const std::string& line, Request& request, std::string& error
     return false;
   }
   for (const auto& [key, field] : value.items()) {
-    bool ok = false;
-    if (key == "distance") {
-      ok = read_field(field, "distance", request.distance, error);
-    } else if (key == "hours") {
-      ok = read_field(field, "hours", request.hours, error);
-    } else if (key == "minutes") {
-      ok = read_field(field, "minutes", request.minutes, error);
-    } else if (key == "seconds") {
-      ok = read_field(field, "seconds", request.seconds, error);
-    } else if (key == "target") {
-      ok = read_field(field, "target", request.target, error);
-    } else if (key == "distance_unit") {
-      ok = read_unit(field, "distance_unit", request.distance_in_miles, error);
-    } else if (key == "target_unit") {
-      ok = read_unit(field, "target_unit", request.target_in_miles, error);
-    } else {
-      std::string shown_key;
-      to_single_bytes(key, shown_key);
-      error = "unknown key \"" + shown_key + "\"";
-    }
-    if (!ok) return false;
+    if (!read_key(key, field, request, error)) return false;
   }
   return true;
 }
