@@ -1,4 +1,4 @@
-// The JSON forms of requests and answers, one per line.
+// Reading JSON Lines requests (answers: cli/answer_json.h).
 //
 // A request is an object whose keys are all optional: "distance", "hours",
 // "minutes", "seconds", "target" (strings, the field texts; default empty)
@@ -7,16 +7,13 @@
 // to 0xFF, anything above is refused. Unknown keys are refused too, so a
 // misspelt key is not silently ignored.
 //
-// Answers and errors are written the way Python's json.dumps writes them
-// (", " and ": " separators, every character outside space to tilde escaped
-// as \uXXXX, bytes read as U+0000 to U+00FF), so they compare byte for byte:
-//
-//   {"error": "\"distance\" must be a string"}
-//   {"stopped": true, "warnings": ["Time cannot be zero."], "index_line": "Resultant TAVO", ...}
+//   {"distance": 5}     -> false, "\"distance\" must be a string"
+//   {"distanse": "5"}   -> false, "unknown key \"distanse\""
 #pragma once
 
 #include <string>
 
+#include "cli/answer_json.h"
 #include "cli/request.h"
 
 namespace tavo::cli {
@@ -24,8 +21,5 @@ namespace tavo::cli {
 // Fills `request` from one line; on failure returns false and says why in
 // `error`.
 bool parse_request(const std::string& line, Request& request, std::string& error);
-
-std::string answer_json(const Answer& answer);
-std::string error_json(const std::string& message);
 
 }  // namespace tavo::cli

@@ -1,0 +1,20 @@
+// Answers and errors as single JSON lines, written the way Python's
+// json.dumps writes them: ", " and ": " separators, every byte outside space
+// to tilde escaped (the short escapes where JSON has them, else \u00XX), so
+// that they compare byte for byte with any other writer of the same answers.
+// No JSON library and no exceptions: the web build uses this too.
+//
+//   error_json("line 2: line is not valid JSON") -> {"error": "line 2: line is not valid JSON"}
+//   answer_json(answer of a stopped request)      -> {"stopped": true, "warnings": ["Time cannot be zero."], ...}
+#pragma once
+
+#include <string>
+
+#include "cli/request.h"
+
+namespace tavo::cli {
+
+std::string answer_json(const Answer& answer);
+std::string error_json(const std::string& message);
+
+}  // namespace tavo::cli
