@@ -1,0 +1,68 @@
+// The calculator's one request, from field texts to the batch answer.
+//
+// Field texts are single bytes, as in the batch schema: the characters
+// U+0000 to U+00FF stand for the bytes 0x00 to 0xFF. A text holding a
+// character above U+00FF cannot be entered into the calculator; calculate
+// then answers { field, character } instead of running the request. The
+// module reads at most 79 bytes of a field and stops at a NUL, as the
+// dialog's edit control does, so the texts are passed whole.
+//
+//   calculate({ distance: '5', distance_unit: 'km', minutes: '20' })
+//     -> { answer: '{"stopped": false, "warnings": [], "index_line": "TAVO = 49.8", ...}' }
+//   calculate({ distance: '5 €' }) -> { field: 'distance', character: '€' }
+import createTavoCore from './tavo_core.mjs';
+
+export const FIELDS = ['distance', 'hours', 'minutes', 'seconds', 'target'];
+export const PLOT_TARGET_ROW = 8;
+
+// The first character of `text` above U+00FF, or null.
+export function characterAboveLatin1(text) {
+  for (const character of text) {
+    if (character.codePointAt(0) > 0xff) return character;
+  }
+  return null;
+}
+
+// `moduleOptions` go to the module's factory (node passes the module's
+// bytes as `wasmBinary`; the page lets it fetch them).
+export async function loadCore(moduleOptions = {}) {
+  const core = await createTavoCore(moduleOptions);
+
+  function enter(fieldNumber, text) {
+    const start = core._tavo_field_buffer(fieldNumber, text.length);
+    const heap = core.HEAPU8;
+    for (let i = 0; i < text.length; i++) heap[start + i] = text.charCodeAt(i);
+  }
+
+  function readAnswer(start) {
+    const heap = core.HEAPU8;
+    let end = start;
+    while (heap[end] !== 0) end++;
+    // The answer is ASCII: every other byte is written as an escape.
+    let answer = '';
+    for (let i = start; i < end; i += 4096) {
+      answer += String.fromCharCode(...heap.subarray(i, Math.min(i + 4096, end)));
+    }
+    return answer;
+  }
+
+  return {
+    calculate(request) {
+      for (const field of FIELDS) {
+        const character = characterAboveLatin1(request[field] ?? '');
+        if (character !== null) return { field, character };
+      }
+      FIELDS.forEach((field, fieldNumber) => enter(fieldNumber, request[field] ?? ''));
+      const answerStart = core._tavo_calculate(
+        request.distance_unit === 'km' ? 0 : 1,
+        request.target_unit === 'km' ? 0 : 1,
+      );
+      return { answer: readAnswer(answerStart) };
+    },
+    // Distances of the chart's points: the equivalents' rows, then the
+    // target of the last request (0 for none), in miles or km.
+    plotDistance(row, inMiles) {
+      return core._tavo_plot_distance(row, inMiles ? 1 : 0);
+    },
+  };
+}

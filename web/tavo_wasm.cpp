@@ -1,0 +1,56 @@
+#include "web/tavo_wasm.h"
+
+#include <emscripten/emscripten.h>
+
+#include <string>
+
+#include "cli/answer_json.h"
+#include "cli/request.h"
+#include "web/plot_distance.h"
+
+namespace {
+
+// The module runs one request at a time on the page's one thread, so the
+// fields and the answer can live here between calls.
+tavo::FormEntries entries;
+std::string answer;
+
+std::string* field_text(int field) {
+  switch (field) {
+    case 0:
+      return &entries.distance;
+    case 1:
+      return &entries.hours;
+    case 2:
+      return &entries.minutes;
+    case 3:
+      return &entries.seconds;
+    case 4:
+      return &entries.target;
+    default:
+      return nullptr;
+  }
+}
+
+}  // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE char* tavo_field_buffer(int field, std::size_t length) {
+  std::string* text = field_text(field);
+  if (text == nullptr) return nullptr;
+  text->assign(length, '\0');
+  return text->data();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* tavo_calculate(int distance_in_miles, int target_in_miles) {
+  entries.distance_in_miles = distance_in_miles != 0;
+  entries.target_in_miles = target_in_miles != 0;
+  answer = tavo::cli::answer_json(tavo::cli::run_request(entries));
+  return answer.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE double tavo_plot_distance(int row, int in_miles) {
+  return tavo::web::plot_distance(entries, row, in_miles != 0);
+}
+}

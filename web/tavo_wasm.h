@@ -1,0 +1,35 @@
+// The calculator's entry points for the web page: a C ABI over WebAssembly.
+//
+// The page writes each field's text, as bytes, into the buffer that
+// tavo_field_buffer gives it, then calls tavo_calculate with the two unit
+// choices. That runs one request on a fresh in-memory form, exactly as
+// `tavo --batch` runs a batch line, and returns its answer in the batch
+// schema: one JSON object, ASCII only, written as Python's json.dumps writes
+// it, valid until the next call. The form reads at most 79 bytes of a field
+// and stops at a NUL byte, as the dialog's edit control does; any byte string
+// is a request, so nothing here fails. The page never computes a figure it
+// shows: every text comes from this answer.
+//
+// tavo_plot_distance gives the distances the page's chart plots against, in
+// miles or km: rows 0 to 7 the equivalents list's, row 8 the target distance
+// of the last request as the calculator read it (0 when it had none). Any
+// other row gives 0.
+//
+//   distance "5" km, minutes "20", target "10" km -> {"stopped": false, "warnings": [], "index_line": "TAVO = 49.8", ...}
+//   every field empty                            -> {"stopped": true, "warnings": ["Time cannot be zero."], ...}
+//   tavo_plot_distance(7, 0)                      -> 42.194988
+#pragma once
+
+#include <cstddef>
+
+extern "C" {
+
+// Field 0 distance, 1 hours, 2 minutes, 3 seconds, 4 target. Returns room for
+// exactly `length` bytes, which stay that field's text until the field is
+// given again; a field number out of range gives a null pointer.
+char* tavo_field_buffer(int field, std::size_t length);
+
+const char* tavo_calculate(int distance_in_miles, int target_in_miles);
+
+double tavo_plot_distance(int row, int in_miles);
+}
