@@ -1,0 +1,35 @@
+// Keeps the page working offline: every file of the site is cached when the
+// worker installs, and each request goes to the network first, so a change
+// on the server shows at once, falling back to the cache when the network
+// fails. A link with a request in its query string opens the cached page.
+const CACHE = 'tavo-calculator';
+const FILES = [
+  './', 'index.html', 'style.css', 'app.js', 'core.js', 'chart.js', 'tavo_core.mjs', 'tavo_core.wasm',
+  'manifest.webmanifest', 'icon.svg', 'icon-192.png', 'icon-512.png',
+];
+
+self.addEventListener('install', (event) => {
+  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));
+});
+
+self.addEventListener('activate', (event) => {
+  event.waitUntil(self.clients.claim());
+});
+
+self.addEventListener('fetch', (event) => {
+  const request = event.request;
+  if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) return;
+  event.respondWith(
+    fetch(request)
+      .then((response) => {
+        if (response.ok) {
+          const copy = response.clone();
+          const key = request.mode === 'navigate' ? './' : request;
+          caches.open(CACHE).then((cache) => cache.put(key, copy));
+        }
+        return response;
+      })
+      .catch(() => caches.match(request.mode === 'navigate' ? './' : request, { ignoreSearch: request.mode === 'navigate' })
+        .then((cached) => cached ?? Response.error())),
+  );
+});
