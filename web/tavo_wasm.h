@@ -15,9 +15,11 @@
 // of the last request as the calculator read it (0 when it had none). Any
 // other row gives 0.
 //
-//   distance "5" km, minutes "20", target "10" km -> {"stopped": false, "warnings": [], "index_line": "TAVO = 49.8", ...}
-//   every field empty                            -> {"stopped": true, "warnings": ["Time cannot be zero."], ...}
-//   tavo_plot_distance(7, 0)                      -> 42.194988
+//   "5" km, minutes "20", target "10" km -> {"stopped": false, "warnings": [],
+//                                            "index_line": "TAVO = 49.8", ...}
+//   every field empty                     -> {"stopped": true,
+//                                            "warnings": ["Time cannot be zero."], ...}
+//   tavo_plot_distance(7, 0)              -> 42.194988
 #pragma once
 
 #include <cstddef>

@@ -101,7 +101,11 @@ async function calculate() {
   core = await coreLoading;
   if (!core) return;
   const request = readRequest();
-  history.replaceState(null, '', requestQuery(request));
+  try {
+    history.replaceState(null, '', requestQuery(request));
+  } catch {
+    // A browser may refuse an address too long for it; the link then keeps the last one.
+  }
   byId('link').href = location.href;
   const result = core.calculate(request);
   if (result.answer === undefined) {
@@ -125,6 +129,7 @@ async function calculate() {
   form.elements.distance.focus();
   const results = byId('results');
   results.dataset.calculations = Number(results.dataset.calculations) + 1;
+  if (results.dataset.calculations === '1') performance.mark('first-result');
 }
 
 function resultsText() {

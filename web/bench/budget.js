@@ -1,0 +1,104 @@
+// The page's budget, measured (a benchmark, not a test: it prints figures).
+//
+// - size: every file of the built site together, before compression
+//   (goal: at most 96 KiB);
+// - first result: from navigation to the first result on show, opening a
+//   request link in a fresh profile with nothing cached, and again from the
+//   offline worker's cache on a reload; medians of 15 each;
+// - calculation: from a click on Calculate to the results written into the
+//   page and laid out, median of 200 clicks.
+// Usage: node web/bench/budget.js (after scripts/build-web.sh; or run
+// scripts/bench-web.sh).
+import { readdir, stat } from 'node:fs/promises';
+import { resolve } from 'node:path';
+
+import { openBrowser } from '../tests/support/browser.js';
+import { SITE_DIR } from '../tests/support/native.js';
+
+const SIZE_BUDGET_BYTES = 96 * 1024;
+const LOADS = 15;
+const CLICKS = 200;
+
+const median = (values) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted.length % 2 ? sorted[(sorted.length - 1) / 2] : (sorted[sorted.length / 2 - 1] + sorted[sorted.length / 2]) / 2;
+};
+
+async function siteSize() {
+  const files = await readdir(SITE_DIR);
+  const sizes = await Promise.all(files.map(async (file) => [file, (await stat(resolve(SITE_DIR, file))).size]));
+  return sizes.sort((a, b) => b[1] - a[1]);
+}
+
+async function firstResultMs() {
+  const cold = [];
+  const warm = [];
+  const link = '?distance=5&distance_unit=km&minutes=20&target=10&target_unit=km';
+  // The moment the first result was written, on the page's own clock,
+  // which starts at navigation.
+  const firstResult = async (page) => {
+    await page.waitForFunction(() => document.getElementById('results').dataset.calculations === '1');
+    return page.evaluate(() => performance.getEntriesByName('first-result')[0].startTime);
+  };
+  for (let load = 0; load < LOADS; load++) {
+    const browser = await openBrowser();
+    const page = browser.context.pages()[0] ?? (await browser.context.newPage());
+    await page.goto(browser.baseUrl + link);
+    cold.push(await firstResult(page));
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.goto(browser.baseUrl + link);
+    warm.push(await firstResult(page));
+    browser.assertNoErrors();
+    await browser.close();
+  }
+  return { cold, warm };
+}
+
+async function calculationMs() {
+  const browser = await openBrowser();
+  const page = browser.context.pages()[0] ?? (await browser.context.newPage());
+  await page.goto(browser.baseUrl);
+  await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+  await page.fill('#distance', '5');
+  await page.check('input[name="distance_unit"][value="km"]');
+  await page.fill('#target', '10');
+  const times = [];
+  for (let click = 0; click < CLICKS; click++) {
+    await page.fill('#minutes', String(15 + (click % 40) * 0.5));
+    times.push(
+      await page.evaluate(
+        () =>
+          new Promise((done) => {
+            const results = document.getElementById('results');
+            const before = results.dataset.calculations;
+            let started = 0;
+            const observer = new MutationObserver(() => {
+              if (results.dataset.calculations === before) return;
+              observer.disconnect();
+              void document.body.offsetHeight; // lay the page out
+              done(performance.now() - started);
+            });
+            observer.observe(results, { attributes: true });
+            started = performance.now();
+            document.getElementById('calculate').click();
+          }),
+      ),
+    );
+  }
+  browser.assertNoErrors();
+  await browser.close();
+  return times;
+}
+
+const sizes = await siteSize();
+const total = sizes.reduce((sum, [, size]) => sum + size, 0);
+console.log(`site files (${SITE_DIR}):`);
+for (const [file, size] of sizes) console.log(`  ${String(size).padStart(7)}  ${file}`);
+console.log(`size: ${total} bytes = ${(total / 1024).toFixed(1)} KiB of ${SIZE_BUDGET_BYTES / 1024} KiB ${total <= SIZE_BUDGET_BYTES ? '(within budget)' : '(OVER BUDGET)'}`);
+const { cold, warm } = await firstResultMs();
+const spread = (times) => `(min ${Math.min(...times).toFixed(1)}, max ${Math.max(...times).toFixed(1)})`;
+console.log(`first result from navigation, fresh profile: median ${median(cold).toFixed(1)} ms over ${LOADS} loads ${spread(cold)}`);
+console.log(`first result from navigation, reload:        median ${median(warm).toFixed(1)} ms over ${LOADS} loads ${spread(warm)}`);
+const clicks = await calculationMs();
+console.log(`calculation per click: median ${median(clicks).toFixed(2)} ms over ${CLICKS} clicks ${spread(clicks)}`);
+process.exitCode = total <= SIZE_BUDGET_BYTES ? 0 : 1;
