@@ -6,11 +6,22 @@ namespace tavo::cli {
 
 namespace {
 
+// Bytes from space to tilde, but for the quote and the backslash, stand for
+// themselves; runs of them are appended whole, as nearly every result text is
+// one such run.
+bool is_plain(unsigned char byte) { return byte >= 0x20 && byte < 0x7F && byte != '"' && byte != '\\'; }
+
 void append_quoted(std::string& out, const std::string& text) {
   static constexpr char HEX[] = "0123456789abcdef";
   out += '"';
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
+  const char* const end = text.data() + text.size();
+  for (const char* run = text.data(); run != end;) {
+    const char* plain_end = run;
+    while (plain_end != end && is_plain(static_cast<unsigned char>(*plain_end))) ++plain_end;
+    out.append(run, plain_end);
+    if (plain_end == end) break;
+    const char c = *plain_end;
+    run = plain_end + 1;
     switch (c) {
       case '"':
         out += "\\\"";
@@ -33,14 +44,11 @@ void append_quoted(std::string& out, const std::string& text) {
       case '\f':
         out += "\\f";
         break;
-      default:
-        if (byte >= 0x20 && byte < 0x7F) {
-          out += c;
-        } else {
-          out += "\\u00";
-          out += HEX[byte >> 4];
-          out += HEX[byte & 0x0F];
-        }
+      default: {
+        const auto byte = static_cast<unsigned char>(c);
+        const char escape[] = {'\\', 'u', '0', '0', HEX[byte >> 4], HEX[byte & 0x0F]};
+        out.append(escape, sizeof escape);
+      }
     }
   }
   out += '"';
@@ -58,7 +66,10 @@ void append_list(std::string& out, const std::vector<std::string>& lines) {
 }  // namespace
 
 std::string answer_json(const Answer& answer) {
-  std::string out = "{\"stopped\": ";
+  std::string out;
+  // An answer of the usual texts is some 800 bytes: one allocation.
+  out.reserve(1024);
+  out += "{\"stopped\": ";
   out += answer.stopped ? "true" : "false";
   out += ", \"warnings\": ";
   append_list(out, answer.warnings);
