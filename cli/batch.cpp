@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "calculator/calculate.h"
+#include "cli/answer_form.h"
 #include "cli/json_lines.h"
 #include "cli/request.h"
 
@@ -37,15 +39,22 @@ LineRead read_line(std::istream& in, std::string& line, std::size_t max_bytes) {
 int run_batch(std::istream& in, std::ostream& out) {
   int status = 0;
   std::string line;
+  std::string error;
+  Request request;
+  AnswerForm form;
+  std::string answer_line;
   for (long line_number = 1;; ++line_number) {
     const LineRead read = read_line(in, line, MAX_REQUEST_BYTES);
     if (read == LineRead::end) break;
-    std::string error;
-    Request request;
     if (read == LineRead::too_long) {
       error = "line longer than " + std::to_string(MAX_REQUEST_BYTES) + " bytes";
     } else if (parse_request(line, request, error)) {
-      out << answer_json(run_request(request)) << '\n';
+      form.start(request);
+      calculate(form);
+      answer_line.clear();
+      append_answer_json(answer_line, form.answer());
+      answer_line += '\n';
+      out.write(answer_line.data(), static_cast<std::streamsize>(answer_line.size()));
       continue;
     }
     out << error_json("line " + std::to_string(line_number) + ": " + error) << '\n';

@@ -2,6 +2,7 @@
 
 #include <iterator>
 #include <nlohmann/json.hpp>
+#include <string_view>
 #include <utility>
 
 namespace tavo::cli {
@@ -33,30 +34,30 @@ struct KeyValue {
   const std::string* text;  // null for anything but a string
 };
 
-bool read_field(KeyValue value, const char* key, std::string& text, std::string& error) {
+bool read_field(KeyValue value, std::string_view key, std::string& text, std::string& error) {
   if (value.text == nullptr) {
-    error = std::string("\"") + key + "\" must be a string";
+    error = "\"" + std::string(key) + "\" must be a string";
     return false;
   }
   if (!to_single_bytes(*value.text, text)) {
-    error = std::string("\"") + key + "\" holds a character above U+00FF; field texts are single bytes";
+    error = "\"" + std::string(key) + "\" holds a character above U+00FF; field texts are single bytes";
     return false;
   }
   return true;
 }
 
-bool read_unit(KeyValue value, const char* key, bool& in_miles, std::string& error) {
+bool read_unit(KeyValue value, std::string_view key, bool& in_miles, std::string& error) {
   if (value.text != nullptr && (*value.text == "miles" || *value.text == "km")) {
     in_miles = *value.text == "miles";
     return true;
   }
-  error = std::string("\"") + key + "\" must be \"miles\" or \"km\"";
+  error = "\"" + std::string(key) + "\" must be \"miles\" or \"km\"";
   return false;
 }
 
 // The request's keys: the five field texts, then the two unit options.
 struct TextKey {
-  const char* key;
+  std::string_view key;
   std::string Request::*text;
 };
 constexpr TextKey TEXT_KEYS[] = {
@@ -64,7 +65,7 @@ constexpr TextKey TEXT_KEYS[] = {
     {"seconds", &Request::seconds},   {"target", &Request::target},
 };
 struct UnitKey {
-  const char* key;
+  std::string_view key;
   bool Request::*in_miles;
 };
 constexpr UnitKey UNIT_KEYS[] = {
@@ -73,7 +74,7 @@ constexpr UnitKey UNIT_KEYS[] = {
 };
 constexpr std::size_t KEY_COUNT = std::size(TEXT_KEYS) + std::size(UNIT_KEYS);
 
-const char* key_name(std::size_t key_index) {
+std::string_view key_name(std::size_t key_index) {
   return key_index < std::size(TEXT_KEYS) ? TEXT_KEYS[key_index].key
                                           : UNIT_KEYS[key_index - std::size(TEXT_KEYS)].key;
 }
@@ -96,9 +97,9 @@ class RequestReader final : public json::json_sax_t {
     std::string first_key;
     for (std::size_t i = 0; i < KEY_COUNT; ++i) {
       if (key_errors_[i].empty()) continue;
-      std::string key = key_name(i);
+      const std::string key(key_name(i));
       if (first_error == nullptr || key < first_key) {
-        first_key = std::move(key);
+        first_key = key;
         first_error = &key_errors_[i];
       }
     }
@@ -130,7 +131,8 @@ class RequestReader final : public json::json_sax_t {
     if (depth_ != 1 || !is_object_) return true;
     current_key_ = KEY_COUNT;
     for (std::size_t i = 0; i < KEY_COUNT; ++i) {
-      if (key == key_name(i)) current_key_ = i;
+      // Compares lengths before any byte.
+      if (std::string_view(key) == key_name(i)) current_key_ = i;
     }
     if (current_key_ == KEY_COUNT && (!has_unknown_key_ || key < first_unknown_key_)) {
       first_unknown_key_ = key;
