@@ -36,7 +36,7 @@ LineRead read_line(std::istream& in, std::string& line, std::size_t max_bytes) {
 
 }  // namespace
 
-int run_batch(std::istream& in, std::ostream& out) {
+int run_batch(std::istream& in, std::ostream& out, Progress* progress) {
   int status = 0;
   std::string line;
   std::string error;
@@ -46,20 +46,25 @@ int run_batch(std::istream& in, std::ostream& out) {
   for (long line_number = 1;; ++line_number) {
     const LineRead read = read_line(in, line, MAX_REQUEST_BYTES);
     if (read == LineRead::end) break;
+    bool answered = false;
     if (read == LineRead::too_long) {
       error = "line longer than " + std::to_string(MAX_REQUEST_BYTES) + " bytes";
     } else if (parse_request(line, request, error)) {
+      answered = true;
       form.start(request);
       calculate(form);
       answer_line.clear();
       append_answer_json(answer_line, form.answer());
       answer_line += '\n';
       out.write(answer_line.data(), static_cast<std::streamsize>(answer_line.size()));
-      continue;
     }
-    out << error_json("line " + std::to_string(line_number) + ": " + error) << '\n';
-    status = 1;
+    if (!answered) {
+      out << error_json("line " + std::to_string(line_number) + ": " + error) << '\n';
+      status = 1;
+    }
+    if (progress != nullptr) progress->update(static_cast<std::size_t>(line_number));
   }
+  if (progress != nullptr) progress->finish();
   out.flush();
   return status;
 }
