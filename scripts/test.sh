@@ -5,7 +5,7 @@
 # program's unit and end-to-end tests under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/ensure-packages.sh cmake ninja-build g++ nlohmann-json3-dev libcli11-dev libgtest-dev libbenchmark-dev python3
+scripts/ensure-packages.sh cmake ninja-build g++ nlohmann-json3-dev libcli11-dev libcsv-dev libgtest-dev libbenchmark-dev python3
 
 echo "== Linux build and tests"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
