@@ -10,7 +10,6 @@
 
 #include "calculator/calculate.h"
 #include "calculator/memory_form.h"
-#include "calculator/result_text.h"
 #include "calculator/target_and_equivalents.h"
 #include "cli/batch.h"
 #include "model/fitness_index.h"
@@ -18,6 +17,7 @@
 #include "model/time_split.h"
 #include "model/training_paces.h"
 #include "model/units.h"
+#include "numtext/result_text.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 
 #include "calculator/calc_input.h"
 #include "calculator/race_pace_and_training.h"
-#include "calculator/result_text.h"
 #include "calculator/target_and_equivalents.h"
-#include "calculator/text_to_number.h"
 #include "model/fitness_index.h"
 #include "model/units.h"
+#include "numtext/result_text.h"
+#include "numtext/text_to_number.h"
 
 namespace tavo {
 

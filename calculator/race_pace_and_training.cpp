@@ -1,10 +1,10 @@
 #include "calculator/race_pace_and_training.h"
 
 #include "calculator/form_texts.h"
-#include "calculator/result_text.h"
 #include "model/time_split.h"
 #include "model/training_paces.h"
 #include "model/units.h"
+#include "numtext/result_text.h"
 
 namespace tavo {
 

@@ -1,9 +1,9 @@
 #include "calculator/target_and_equivalents.h"
 
 #include "calculator/form_texts.h"
-#include "calculator/result_text.h"
 #include "model/race_prediction.h"
 #include "model/time_split.h"
+#include "numtext/result_text.h"
 
 namespace tavo {
 
