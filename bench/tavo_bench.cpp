@@ -17,7 +17,6 @@
 
 #include "calculator/calculate.h"
 #include "calculator/memory_form.h"
-#include "calculator/result_text.h"
 #include "calculator/target_and_equivalents.h"
 #include "cli/batch.h"
 #include "cli/roster.h"
@@ -26,6 +25,7 @@
 #include "model/time_split.h"
 #include "model/training_paces.h"
 #include "model/units.h"
+#include "numtext/result_text.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 
 #include "calculator/calc_input.h"
 #include "calculator/race_pace_and_training.h"
-#include "calculator/result_text.h"
 #include "calculator/target_and_equivalents.h"
-#include "calculator/text_to_number.h"
 #include "model/fitness_index.h"
 #include "model/units.h"
+#include "numtext/result_text.h"
+#include "numtext/text_to_number.h"
 
 namespace tavo {
 
@@ -49,9 +49,18 @@ void calculate(Form& form) {
   input.seconds = field_number(form, TextField::seconds);
   input.total_min = input.seconds * ONE_SIXTIETH + input.hours * MINUTES_PER_HOUR + input.minutes;
 
-  // A negative total passes: the model turns it into the floor index.
   if (input.total_min == 0 || std::isnan(input.total_min)) {
     form.warn(TIME_CANNOT_BE_ZERO);
+    return;
+  }
+  // A negative total has no race to describe; a negative field inside a
+  // positive total (1 hour, -10 minutes) is still a race.
+  if (input.total_min < 0) {
+    form.warn(TIME_CANNOT_BE_NEGATIVE);
+    return;
+  }
+  if (std::isinf(input.total_min)) {
+    form.warn(TIME_OUT_OF_RANGE);
     return;
   }
   if (source_km < SHORTEST_KM) {
@@ -68,6 +77,11 @@ void calculate(Form& form) {
   }
 
   input.index = tavo_from_race(input.total_min, source_km);
+  // Only a time of about 1e-300 minutes or less gives an infinite index.
+  if (!std::isfinite(input.index)) {
+    form.warn(TIME_OUT_OF_RANGE);
+    return;
+  }
   input.source_km = source_km;
   form.set_text(ResultField::index_line, format_result("TAVO = %3.1f", {input.index}).text);
 

@@ -14,7 +14,7 @@ constexpr double INTERVAL_FRACTION = 0.98;
 constexpr double METRES_400_TIMES_SECONDS_PER_MINUTE = 24000;
 }  // namespace
 
-void training_paces(double a, double& easy_min_per_mile, double& threshold_min_per_mile,
+bool training_paces(double a, double& easy_min_per_mile, double& threshold_min_per_mile,
                     double& interval_sec_per_400m) {
   const double w = (a * SPEED_QUADRATIC + SPEED_LINEAR) * a + SPEED_CONSTANT;
   // The negated test also stops a NaN speed.
@@ -22,11 +22,12 @@ void training_paces(double a, double& easy_min_per_mile, double& threshold_min_p
     easy_min_per_mile = 0;
     threshold_min_per_mile = 0;
     interval_sec_per_400m = 0;
-    return;
+    return false;
   }
   easy_min_per_mile = METRES_PER_MILE / (w * EASY_FRACTION);
   threshold_min_per_mile = METRES_PER_MILE / (w * THRESHOLD_FRACTION);
   interval_sec_per_400m = METRES_400_TIMES_SECONDS_PER_MINUTE / (w * INTERVAL_FRACTION);
+  return true;
 }
 
 }  // namespace tavo

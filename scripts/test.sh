@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # test.sh: installs what is missing, then builds and runs every test: the
 # Linux unit and program tests, the same tests under AddressSanitizer and
-# UndefinedBehaviorSanitizer, a bounded run of each fuzzer, and the Windows
-# program's unit and end-to-end tests under Wine.
+# UndefinedBehaviorSanitizer, a bounded run of each fuzzer, the Windows
+# program's unit and end-to-end tests under Wine, and the packages (built,
+# installed, run from the PATH and removed again).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/ensure-packages.sh cmake ninja-build g++ nlohmann-json3-dev libcli11-dev libcsv-dev libgtest-dev libbenchmark-dev python3
@@ -15,7 +16,7 @@ ctest --test-dir build --output-on-failure
 echo "== The published examples through tavo --batch"
 scripts/check-examples.sh build/cli/tavo tests/data/examples.jsonl
 
-for script in test-sanitizers.sh fuzz.sh test-windows.sh; do
+for script in test-sanitizers.sh fuzz.sh test-windows.sh test-package.sh; do
   echo "== $script"
   scripts/$script
 done

@@ -35,7 +35,7 @@ warning=$("$tavo" --distance 5 --km 2>&1 >/dev/null); check "stopped request" 1 
 same "warnings go to standard error" "$warning" "tavo: warning: Time cannot be zero."
 "$tavo" --json --distance 5 --km >/dev/null 2>&1; check "stopped request with --json" 1 $?
 
-"$tavo" --distance 5 --km --minutes=-5 >/dev/null; check "negative minutes are a text like any other" 0 $?
+"$tavo" --distance 5 --km --minutes=-5 >/dev/null 2>&1; check "negative minutes are a field text, not an option (then stopped)" 1 $?
 
 for bad in "--bogus" "5km" "5 20:00" "5km 20" "5km 20:00 extra" "--miles --km --distance 5" "--batch --distance 5" \
            "--batch --json" "5km 20:00 --distance 5"; do
