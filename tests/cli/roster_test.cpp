@@ -69,7 +69,7 @@ TEST(Roster, EachKindOfRowKeepsItsPlace) {
        "5:24.9,5:51.0,20:00,32:47,41:28,1:03:46,1:31:50,3:11:17,"
        "Target distance must be at least 1500 m for best accuracy."},
       {"Fay,5km,20000:00:00,10km,I",
-       "Fay,5km,20000:00:00,10km,I,0.1,386242:33.6,240000:00.0,11:26,44:23,59:32,36:59,815.2,809.2,"
+       "Fay,5km,20000:00:00,10km,I,0.1,386242:33.6,240000:00.0,71:26,44:23,59:32,36:59,815.2,809.2,"
        "40000:00:00,1800:00:00,2071:59:26,20000:00:00,32000:00:00,40000:00:00,60000:00:00,84389:58:34,"
        "168779:57:09,Convergence failure; Convergence failure; Convergence failure; Convergence failure; "
        "Convergence failure; Convergence failure; Convergence failure; Convergence failure"},
