@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "calculator/calc_input.h"
+#include "calculator/distance_text.h"
 #include "calculator/race_pace_and_training.h"
 #include "calculator/target_and_equivalents.h"
 #include "model/fitness_index.h"
@@ -14,33 +15,21 @@ namespace tavo {
 
 namespace {
 
-constexpr double MARATHON_KM = 42.194988;
-constexpr double HALF_MARATHON_KM = 21.097494;
-constexpr double SHORTEST_KM = 1.5;
-constexpr double LONGEST_KM = 50;
-
 double field_number(Form& form, TextField field) {
   char text[FIELD_TEXT_CAPACITY];
   form.read_text(field, text);
   return text_to_number(text);
 }
 
-// A distance field in km: its number in the chosen unit, unless the text
-// begins (before any white space is skipped) with m or h, which stand for
-// the marathon and the half-marathon in any unit.
 double distance_km(Form& form, TextField field, Option miles_option) {
   char text[FIELD_TEXT_CAPACITY];
   form.read_text(field, text);
-  double km = text_to_number(text);
-  if (form.is_checked(miles_option)) km = km * KM_PER_MILE;
-  if (text[0] == 'm' || text[0] == 'M') km = MARATHON_KM;
-  if (text[0] == 'h' || text[0] == 'H') km = HALF_MARATHON_KM;
-  return km;
+  return distance_text_km(text, form.is_checked(miles_option) ? DistanceUnit::miles : DistanceUnit::km);
 }
 
 }  // namespace
 
-void calculate(Form& form) {
+void calculate(Form& form, AcceptedRequest* accepted) {
   CalcInput input;
   const double source_km = distance_km(form, TextField::distance, Option::distance_miles);
   input.target_km = distance_km(form, TextField::target, Option::target_miles);
@@ -86,8 +75,9 @@ void calculate(Form& form) {
   form.set_text(ResultField::index_line, format_result("TAVO = %3.1f", {input.index}).text);
 
   show_race_pace_and_training(form, input);
-  show_target_and_equivalents(form, input);
+  const double target_min = show_target_and_equivalents(form, input);
   form.focus(TextField::distance);
+  if (accepted != nullptr) *accepted = {input, target_min};
 }
 
 }  // namespace tavo

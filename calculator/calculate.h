@@ -14,6 +14,7 @@
 //   source " m" (space first)     -> warning "Source distance must be at least 1500 m for best accuracy."
 #pragma once
 
+#include "calculator/calc_input.h"
 #include "calculator/form.h"
 
 namespace tavo {
@@ -25,6 +26,8 @@ inline constexpr char SOURCE_TOO_SHORT[] = "Source distance must be at least 150
 inline constexpr char DISTANCE_TOO_LONG[] = "Distances must be less than 50 km for best accuracy.";
 inline constexpr char TARGET_TOO_SHORT[] = "Target distance must be at least 1500 m for best accuracy.";
 
-void calculate(Form& form);
+// When the request passes its checks and `accepted` is given, it receives
+// what the results came from, for the extra results of calculator/extras.h.
+void calculate(Form& form, AcceptedRequest* accepted = nullptr);
 
 }  // namespace tavo

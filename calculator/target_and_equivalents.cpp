@@ -6,7 +6,7 @@
 
 namespace tavo {
 
-void show_target_and_equivalents(Form& form, const CalcInput& input) {
+double show_target_and_equivalents(Form& form, const CalcInput& input) {
   const auto warn = [&form](const char* text) { form.warn(text); };
 
   double target_min = 0;
@@ -23,6 +23,7 @@ void show_target_and_equivalents(Form& form, const CalcInput& input) {
         predict_race_time(input.index, input.source_km, input.total_min, row.km, warn);
     form.list_append(List::equivalents, equivalent_line(row.label, predicted_min).text);
   }
+  return target_min;
 }
 
 }  // namespace tavo

@@ -31,6 +31,7 @@ inline constexpr EquivalentDistance equivalent_distances[] = {
     {10, "10 km  "},  {15, "15 km  "},         {21.097494, " H Mar "}, {42.194988, " Mar     "},
 };
 
-void show_target_and_equivalents(Form& form, const CalcInput& input);
+// Returns the predicted target time in minutes, 0 for none.
+double show_target_and_equivalents(Form& form, const CalcInput& input);
 
 }  // namespace tavo

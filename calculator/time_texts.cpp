@@ -11,6 +11,41 @@ constexpr char NO_TARGET_TIME[] = " ";
 // Under ten minutes the equivalents show tenths of a second.
 constexpr double TENTHS_BELOW_MIN = 10;
 
+// A label and a time in the format its size calls for.
+struct TimeLineFormats {
+  const char* hours;    // an hour or more
+  const char* minutes;  // ten to 59 minutes
+  const char* tenths;   // under ten minutes
+  const char* no_time;
+};
+
+constexpr TimeLineFormats EQUIVALENT_LINE = {
+    "%s    %2.0f:%02.0f:%02.0f",
+    "%s         %2.0f:%02.0f",
+    "%s           %2.0f:%04.1f",
+    "%s         --:--",
+};
+constexpr TimeLineFormats SPLIT_LINE = {
+    "%s%2.0f:%02.0f:%02.0f",
+    "%s   %2.0f:%02.0f",
+    "%s %2.0f:%04.1f",
+    "%s   --:--",
+};
+
+ResultText time_line(const TimeLineFormats& formats, const char* label, double time_min) {
+  if (time_min == 0) return format_result(formats.no_time, {label});
+  double hours = 0;
+  double minutes = 0;
+  double seconds = 0;
+  split_minutes(time_min, hours, minutes, seconds);
+  // The minutes are tested after split_minutes has carried 59.94 seconds.
+  if (hours == 0 && minutes < TENTHS_BELOW_MIN)
+    return format_result(formats.tenths, {label, minutes, seconds});
+  carry_whole_second(hours, minutes, seconds);
+  if (hours != 0) return format_result(formats.hours, {label, hours, minutes, seconds});
+  return format_result(formats.minutes, {label, minutes, seconds});
+}
+
 }  // namespace
 
 ResultText target_time_text(double predicted_min) {
@@ -25,19 +60,10 @@ ResultText target_time_text(double predicted_min) {
 }
 
 ResultText equivalent_line(const char* label, double predicted_min) {
-  if (predicted_min == 0) return format_result("%s         --:--", {label});
-  double hours = 0;
-  double minutes = 0;
-  double seconds = 0;
-  split_minutes(predicted_min, hours, minutes, seconds);
-  // The minutes are tested after split_minutes has carried 59.94 seconds.
-  if (hours == 0 && minutes < TENTHS_BELOW_MIN) {
-    return format_result("%s           %2.0f:%04.1f", {label, minutes, seconds});
-  }
-  carry_whole_second(hours, minutes, seconds);
-  if (hours != 0) return format_result("%s    %2.0f:%02.0f:%02.0f", {label, hours, minutes, seconds});
-  return format_result("%s         %2.0f:%02.0f", {label, minutes, seconds});
+  return time_line(EQUIVALENT_LINE, label, predicted_min);
 }
+
+ResultText split_line(const char* label, double minutes) { return time_line(SPLIT_LINE, label, minutes); }
 
 ResultText training_pace_text(const char* format, double pace_min) {
   double hours = 0;

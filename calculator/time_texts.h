@@ -12,6 +12,7 @@
 //   equivalent_line("  5 km  ", 21.99)        -> "  5 km           21:59"
 //   equivalent_line(" 1500  ", 5.415)         -> " 1500              5:24.9"
 //   training_pace_text("Easy/Long: %2.0f:%02.0f per mile", 71.43) -> "Easy/Long: 71:26 per mile"
+//   split_line("  400 m ", 1.57)              -> "  400 m   1:34.2"
 #pragma once
 
 #include "numtext/result_text.h"
@@ -26,6 +27,12 @@ ResultText target_time_text(double predicted_min);
 // more, ten to 59 minutes, under ten minutes with tenths; "--:--" in place of
 // the time for no prediction.
 ResultText equivalent_line(const char* label, double predicted_min);
+
+// A line of the splits and of the chosen distances: the label, then the time
+// right-aligned in eight characters, in the three formats of the equivalents
+// chosen the same way: " 1:03:46", "   41:28", " 5:24.9" (after one
+// space); "   --:--" for no time.
+ResultText split_line(const char* label, double minutes);
 
 // A pace as whole minutes, an hour or more included, and whole seconds, in a
 // format with two number conversions.

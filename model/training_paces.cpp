@@ -1,12 +1,13 @@
 #include "model/training_paces.h"
 
+#include "model/units.h"
+
 namespace tavo {
 
 namespace {
 constexpr double SPEED_CONSTANT = 29.54;
 constexpr double SPEED_LINEAR = 5.000663;
 constexpr double SPEED_QUADRATIC = -0.007546;
-constexpr double METRES_PER_MILE = 1609.344;
 constexpr double EASY_FRACTION = 0.75;
 constexpr double THRESHOLD_FRACTION = 0.9;
 constexpr double INTERVAL_FRACTION = 0.98;

@@ -96,5 +96,19 @@ TEST(TimeTexts, EquivalentLinesChooseTheirFormatAfterTheCarry) {
   }
 }
 
+TEST(TimeTexts, SplitLinesAlignTheirTimesInEightCharacters) {
+  const struct {
+    double minutes;
+    const char* text;
+  } cases[] = {
+      {1.57, "  400 m   1:34.2"},
+      {UNDER_9_MIN_AT_59_5_S, "  400 m   8:59.5"},
+      {UNDER_42_MIN_AT_59_5_S, "  400 m    42:00"},
+      {UNDER_AN_HOUR_AT_59_5_S, "  400 m  1:00:00"},
+      {0, "  400 m    --:--"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(std::string(split_line("  400 m ", c.minutes).text), c.text) << c.minutes;
+}
+
 }  // namespace
 }  // namespace tavo
