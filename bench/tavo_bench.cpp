@@ -1,23 +1,31 @@
 // What a request costs, and what its texts cost against the C library's.
 //
 // Goals: a whole request at most 3x its model work alone; a result text at
-// most 2x snprintf of the same value.
+// most 2x snprintf of the same value; a --batch line and a --csv row each at
+// most 1.5x the same request alone. After the table, the program prints these
+// ratios of CPU times measured in the same run.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <iostream>
+#include <map>
 #include <sstream>
+#include <streambuf>
 #include <string>
+#include <vector>
 
 #include "calculator/calculate.h"
 #include "calculator/memory_form.h"
-#include "calculator/result_text.h"
 #include "calculator/target_and_equivalents.h"
 #include "cli/batch.h"
+#include "cli/roster.h"
 #include "model/fitness_index.h"
 #include "model/race_prediction.h"
 #include "model/time_split.h"
 #include "model/training_paces.h"
 #include "model/units.h"
+#include "numtext/result_text.h"
 
 namespace {
 
@@ -83,23 +91,118 @@ void snprintf_text(benchmark::State& state) {
 }
 BENCHMARK(snprintf_text);
 
-// Requests per second through --batch, JSON parsing and writing included.
-void batch_requests(benchmark::State& state) {
+// An output that keeps nothing, as a file's buffer that is written out: the
+// answers' cost without a growing string's.
+class Discard final : public std::streambuf {
+ protected:
+  int overflow(int c) override { return c == traits_type::eof() ? 0 : c; }
+  std::streamsize xsputn(const char*, std::streamsize count) override { return count; }
+};
+
+constexpr int LINES_PER_RUN = 100;
+
+// The same request as whole_request, through the batch mode.
+void batch_line(benchmark::State& state) {
   const std::string request =
       R"({"distance": "5", "distance_unit": "km", "minutes": "20", "target": "10", "target_unit": "km"})"
       "\n";
   std::string input;
-  for (int i = 0; i < 100; ++i) input += request;
+  for (int i = 0; i < LINES_PER_RUN; ++i) input += request;
+  std::istringstream check_in(request);
+  std::ostringstream check_out;
+  cli::run_batch(check_in, check_out);
+  if (check_out.str().find("\"target_time\": \"Target time: 41:28\"") == std::string::npos) {
+    state.SkipWithError("the answer is not what the program writes");
+  }
+  Discard discard;
+  std::ostream out(&discard);
   for (auto _ : state) {
     std::istringstream in(input);
-    std::ostringstream out;
     cli::run_batch(in, out);
-    benchmark::DoNotOptimize(out.str().size());
   }
-  state.SetItemsProcessed(state.iterations() * 100);
+  state.SetItemsProcessed(state.iterations() * LINES_PER_RUN);
 }
-BENCHMARK(batch_requests);
+BENCHMARK(batch_line);
+
+// The same request again, as a roster row.
+void csv_row(benchmark::State& state) {
+  const std::string header = "name,distance,time,target\n";
+  const std::string row = "\"Smith, Ann\",5km,20:00,10km\n";
+  std::string input = header;
+  for (int i = 0; i < LINES_PER_RUN; ++i) input += row;
+  std::istringstream check_in(header + row);
+  std::ostringstream check_out;
+  std::ostringstream check_errors;
+  cli::run_roster(check_in, check_out, check_errors);
+  if (check_out.str().find(
+          "\n\"Smith, Ann\",5km,20:00,10km,49.8,6:26.2,4:00.0,8:15,5:08,6:53,4:17,94.2,88.2,41:28,"
+          "5:24.9,5:51.0,20:00,32:47,41:28,1:03:46,1:31:50,3:11:17,\n") == std::string::npos) {
+    state.SkipWithError("the row is not what the program writes");
+  }
+  Discard discard;
+  std::ostream out(&discard);
+  for (auto _ : state) {
+    std::istringstream in(input);
+    cli::run_roster(in, out, std::cerr);
+  }
+  state.SetItemsProcessed(state.iterations() * LINES_PER_RUN);
+}
+BENCHMARK(csv_row);
+
+// The console table, and then each goal's ratio, from the median CPU time of
+// each benchmark's runs in this same program run.
+class RatioReporter final : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
+      cpu_ns_[run.run_name.function_name].push_back(run.GetAdjustedCPUTime() *
+                                                    benchmark::GetTimeUnitMultiplier(benchmark::kNanosecond) /
+                                                    benchmark::GetTimeUnitMultiplier(run.time_unit));
+    }
+  }
+
+  void print_ratios() {
+    struct Goal {
+      const char* what;
+      const char* name;
+      double per_run;
+      const char* against;
+      double at_most;
+    };
+    const Goal goals[] = {
+        {"a whole request / its model work", "whole_request", 1, "model_work", 3},
+        {"a result text / snprintf", "result_text", 1, "snprintf_text", 2},
+        {"a --batch line / the request alone", "batch_line", LINES_PER_RUN, "whole_request", 1.5},
+        {"a --csv row / the request alone", "csv_row", LINES_PER_RUN, "whole_request", 1.5},
+    };
+    std::cout << "\nRatios of CPU time (goal in brackets):\n";
+    for (const Goal& goal : goals) {
+      if (cpu_ns_[goal.name].empty() || cpu_ns_[goal.against].empty()) continue;
+      const double ratio = median(cpu_ns_[goal.name]) / goal.per_run / median(cpu_ns_[goal.against]);
+      std::printf("  %-36s %5.2f  (at most %.1f)%s\n", goal.what, ratio, goal.at_most,
+                  ratio <= goal.at_most ? "" : "  MISSED");
+    }
+  }
+
+ private:
+  static double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+  }
+  std::map<std::string, std::vector<double>> cpu_ns_;
+};
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  std::cout.flush();
+  reporter.print_ratios();
+  benchmark::Shutdown();
+  return 0;
+}

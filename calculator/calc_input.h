@@ -17,4 +17,11 @@ struct CalcInput {
   double index = 0;
 };
 
+// A request that passed its checks: its values and its predicted target time
+// in minutes (0 for no target or no prediction).
+struct AcceptedRequest {
+  CalcInput input;
+  double target_min = 0;
+};
+
 }  // namespace tavo

@@ -3,21 +3,17 @@
 #include <cmath>
 
 #include "calculator/calc_input.h"
+#include "calculator/distance_text.h"
 #include "calculator/race_pace_and_training.h"
-#include "calculator/result_text.h"
 #include "calculator/target_and_equivalents.h"
-#include "calculator/text_to_number.h"
 #include "model/fitness_index.h"
 #include "model/units.h"
+#include "numtext/result_text.h"
+#include "numtext/text_to_number.h"
 
 namespace tavo {
 
 namespace {
-
-constexpr double MARATHON_KM = 42.194988;
-constexpr double HALF_MARATHON_KM = 21.097494;
-constexpr double SHORTEST_KM = 1.5;
-constexpr double LONGEST_KM = 50;
 
 double field_number(Form& form, TextField field) {
   char text[FIELD_TEXT_CAPACITY];
@@ -25,22 +21,15 @@ double field_number(Form& form, TextField field) {
   return text_to_number(text);
 }
 
-// A distance field in km: its number in the chosen unit, unless the text
-// begins (before any white space is skipped) with m or h, which stand for
-// the marathon and the half-marathon in any unit.
 double distance_km(Form& form, TextField field, Option miles_option) {
   char text[FIELD_TEXT_CAPACITY];
   form.read_text(field, text);
-  double km = text_to_number(text);
-  if (form.is_checked(miles_option)) km = km * KM_PER_MILE;
-  if (text[0] == 'm' || text[0] == 'M') km = MARATHON_KM;
-  if (text[0] == 'h' || text[0] == 'H') km = HALF_MARATHON_KM;
-  return km;
+  return distance_text_km(text, form.is_checked(miles_option) ? DistanceUnit::miles : DistanceUnit::km);
 }
 
 }  // namespace
 
-void calculate(Form& form) {
+void calculate(Form& form, AcceptedRequest* accepted) {
   CalcInput input;
   const double source_km = distance_km(form, TextField::distance, Option::distance_miles);
   input.target_km = distance_km(form, TextField::target, Option::target_miles);
@@ -49,9 +38,18 @@ void calculate(Form& form) {
   input.seconds = field_number(form, TextField::seconds);
   input.total_min = input.seconds * ONE_SIXTIETH + input.hours * MINUTES_PER_HOUR + input.minutes;
 
-  // A negative total passes: the model turns it into the floor index.
   if (input.total_min == 0 || std::isnan(input.total_min)) {
     form.warn(TIME_CANNOT_BE_ZERO);
+    return;
+  }
+  // A negative total has no race to describe; a negative field inside a
+  // positive total (1 hour, -10 minutes) is still a race.
+  if (input.total_min < 0) {
+    form.warn(TIME_CANNOT_BE_NEGATIVE);
+    return;
+  }
+  if (std::isinf(input.total_min)) {
+    form.warn(TIME_OUT_OF_RANGE);
     return;
   }
   if (source_km < SHORTEST_KM) {
@@ -68,12 +66,18 @@ void calculate(Form& form) {
   }
 
   input.index = tavo_from_race(input.total_min, source_km);
+  // Only a time of about 1e-300 minutes or less gives an infinite index.
+  if (!std::isfinite(input.index)) {
+    form.warn(TIME_OUT_OF_RANGE);
+    return;
+  }
   input.source_km = source_km;
   form.set_text(ResultField::index_line, format_result("TAVO = %3.1f", {input.index}).text);
 
   show_race_pace_and_training(form, input);
-  show_target_and_equivalents(form, input);
+  const double target_min = show_target_and_equivalents(form, input);
   form.focus(TextField::distance);
+  if (accepted != nullptr) *accepted = {input, target_min};
 }
 
 }  // namespace tavo

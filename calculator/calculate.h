@@ -1,25 +1,33 @@
 // One calculation request: read the form, check, compute, write every result.
 //
-// The checks run in a fixed order; each of the first three shows its warning
-// and stops the request with the form unchanged; a target under 1.5 km only
-// shows its warning and is dropped. A request that passes writes the index
-// line, both race paces, the training list, the target time and the
-// equivalents list, and gives the focus back to the distance field.
+// The checks run in a fixed order: a zero, negative or infinite total time,
+// a source under 1.5 km, a distance over 50 km; each shows its warning and
+// stops the request with the form unchanged. A target under 1.5 km only
+// shows its warning and is dropped. Last, an index that is not finite stops
+// the request too. A request that passes writes the index line, both race
+// paces, the training list, the target time and the equivalents list, and
+// gives the focus back to the distance field.
 //
 //   5 km in 0:20:00, target 10 km -> "TAVO = 49.8", "Target time: 41:28"
 //   all time fields empty         -> warning "Time cannot be zero.", stopped
+//   minutes -20                   -> warning "Time cannot be negative.", stopped
 //   source " m" (space first)     -> warning "Source distance must be at least 1500 m for best accuracy."
 #pragma once
 
+#include "calculator/calc_input.h"
 #include "calculator/form.h"
 
 namespace tavo {
 
 inline constexpr char TIME_CANNOT_BE_ZERO[] = "Time cannot be zero.";
+inline constexpr char TIME_CANNOT_BE_NEGATIVE[] = "Time cannot be negative.";
+inline constexpr char TIME_OUT_OF_RANGE[] = "Time is out of range.";
 inline constexpr char SOURCE_TOO_SHORT[] = "Source distance must be at least 1500 m for best accuracy.";
 inline constexpr char DISTANCE_TOO_LONG[] = "Distances must be less than 50 km for best accuracy.";
 inline constexpr char TARGET_TOO_SHORT[] = "Target distance must be at least 1500 m for best accuracy.";
 
-void calculate(Form& form);
+// When the request passes its checks and `accepted` is given, it receives
+// what the results came from, for the extra results of calculator/extras.h.
+void calculate(Form& form, AcceptedRequest* accepted = nullptr);
 
 }  // namespace tavo

@@ -1,10 +1,11 @@
 #include "calculator/race_pace_and_training.h"
 
 #include "calculator/form_texts.h"
-#include "calculator/result_text.h"
+#include "calculator/time_texts.h"
 #include "model/time_split.h"
 #include "model/training_paces.h"
 #include "model/units.h"
+#include "numtext/result_text.h"
 
 namespace tavo {
 
@@ -12,23 +13,39 @@ namespace {
 
 constexpr double REPETITION_SECONDS_FASTER = 6;
 
-// A pace in minutes per mile or per km, as "minutes:seconds" in `format`.
-// Only minutes and seconds are shown: an hour or more stays out of sight.
-void append_pace_line(Form& form, const char* format, double pace_min) {
-  double hours = 0;
-  double minutes = 0;
-  double seconds = 0;
-  split_minutes(pace_min, hours, minutes, seconds);
-  form.list_append(List::training_paces, format_result(format, {minutes, seconds}).text);
+// A training-list line: its format, and what it shows when the index gives
+// no training speed (dashes where the number would stand, ending in the
+// same column).
+struct PaceLine {
+  const char* format;
+  const char* no_speed_text;
+};
+
+constexpr PaceLine EASY_PER_MILE = {"Easy/Long: %2.0f:%02.0f per mile", "Easy/Long: --:-- per mile"};
+constexpr PaceLine EASY_PER_KM = {" or %16.0f:%02.0f per km", " or               --:-- per km"};
+constexpr PaceLine THRESHOLD_PER_MILE = {"Threshold:   %2.0f:%02.0f per mile", "Threshold:   --:-- per mile"};
+constexpr PaceLine THRESHOLD_PER_KM = {" or  %16.0f:%02.0f per km", " or                --:-- per km"};
+constexpr PaceLine INTERVALS = {"Intervals:  %5.1f secs per 400 m", "Intervals:   --.- secs per 400 m"};
+constexpr PaceLine REPS = {"Reps:       %5.1f secs per 400 m", "Reps:        --.- secs per 400 m"};
+
+void append_pace_line(Form& form, const PaceLine& line, bool has_speed, double pace_min) {
+  form.list_append(List::training_paces,
+                   has_speed ? training_pace_text(line.format, pace_min).text : line.no_speed_text);
+}
+
+void append_track_line(Form& form, const PaceLine& line, bool has_speed, double sec_per_400m) {
+  form.list_append(List::training_paces,
+                   has_speed ? format_result(line.format, {sec_per_400m}).text : line.no_speed_text);
 }
 
 }  // namespace
 
 void show_race_pace_and_training(Form& form, const CalcInput& input) {
+  // The pace of the same total time that gave the index, so a negative field
+  // inside a positive total cannot give the pace of another race.
   double mile_min = 0;
   double mile_sec = 0;
-  pace_per_mile(input.hours, input.minutes, input.seconds, input.source_km * MILES_PER_KM, mile_min,
-                mile_sec);
+  pace_per_mile(0, input.total_min, 0, input.source_km * MILES_PER_KM, mile_min, mile_sec);
   form.set_text(ResultField::pace_per_mile,
                 format_result("%2.0f:%04.1f per mile", {mile_min, mile_sec}).text);
 
@@ -40,23 +57,21 @@ void show_race_pace_and_training(Form& form, const CalcInput& input) {
   double easy_min_per_mile = 0;
   double threshold_min_per_mile = 0;
   double interval_sec_per_400m = 0;
-  training_paces(input.index, easy_min_per_mile, threshold_min_per_mile, interval_sec_per_400m);
+  const bool has_speed =
+      training_paces(input.index, easy_min_per_mile, threshold_min_per_mile, interval_sec_per_400m);
 
   form.list_reset(List::training_paces);
   form.list_append(List::training_paces, TRAINING_PACES_HEADING);
   form.list_select_prefix(List::training_paces, TRAINING_PACES_HEADING_PREFIX);
 
-  append_pace_line(form, "Easy/Long: %2.0f:%02.0f per mile", easy_min_per_mile);
-  append_pace_line(form, " or %16.0f:%02.0f per km", easy_min_per_mile * MILES_PER_KM);
+  append_pace_line(form, EASY_PER_MILE, has_speed, easy_min_per_mile);
+  append_pace_line(form, EASY_PER_KM, has_speed, easy_min_per_mile * MILES_PER_KM);
   form.list_append(List::training_paces, "");
-  append_pace_line(form, "Threshold:   %2.0f:%02.0f per mile", threshold_min_per_mile);
-  append_pace_line(form, " or  %16.0f:%02.0f per km", threshold_min_per_mile * MILES_PER_KM);
+  append_pace_line(form, THRESHOLD_PER_MILE, has_speed, threshold_min_per_mile);
+  append_pace_line(form, THRESHOLD_PER_KM, has_speed, threshold_min_per_mile * MILES_PER_KM);
   form.list_append(List::training_paces, "");
-  form.list_append(List::training_paces,
-                   format_result("Intervals:  %5.1f secs per 400 m", {interval_sec_per_400m}).text);
-  form.list_append(List::training_paces, format_result("Reps:       %5.1f secs per 400 m",
-                                                       {interval_sec_per_400m - REPETITION_SECONDS_FASTER})
-                                             .text);
+  append_track_line(form, INTERVALS, has_speed, interval_sec_per_400m);
+  append_track_line(form, REPS, has_speed, interval_sec_per_400m - REPETITION_SECONDS_FASTER);
 }
 
 }  // namespace tavo

@@ -5,11 +5,15 @@
 // every prediction, so each that runs out of steps shows its own
 // "Convergence failure" as it happens. The list always gets its heading
 // (selected) and one line per table distance; a distance with no prediction
-// (only a negative race time gives none) shows "--:--" in place of the time.
+// shows "--:--" in place of the time (a request with a negative time, the
+// one source of none, is stopped before it gets here).
+// Times show whole seconds, carried so that none shows 60, except the
+// equivalents under ten minutes, which show tenths.
 //
 //   5 km in 0:20:00, target 10 km -> "Target time: 41:28";
 //       list "Common Equivalents", " 1500              5:24.9", ..., " Mar          3:11:17"
 //   no target                     -> target field " "
+//   marathon in 3:30:00           -> "  5 km           22:00" (59.5 s and over carry)
 #pragma once
 
 #include "calculator/calc_input.h"
@@ -27,6 +31,7 @@ inline constexpr EquivalentDistance equivalent_distances[] = {
     {10, "10 km  "},  {15, "15 km  "},         {21.097494, " H Mar "}, {42.194988, " Mar     "},
 };
 
-void show_target_and_equivalents(Form& form, const CalcInput& input);
+// Returns the predicted target time in minutes, 0 for none.
+double show_target_and_equivalents(Form& form, const CalcInput& input);
 
 }  // namespace tavo

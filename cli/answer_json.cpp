@@ -1,16 +1,53 @@
 #include "cli/answer_json.h"
 
+#include <cstdint>
+#include <cstring>
 #include <utility>
 
 namespace tavo::cli {
 
 namespace {
 
+// Bytes from space to tilde, but for the quote and the backslash, stand for
+// themselves; runs of them are appended whole, as nearly every result text is
+// one such run.
+struct PlainBytes {
+  bool is_plain[256] = {};
+  constexpr PlainBytes() {
+    for (int byte = 0x20; byte < 0x7F; ++byte) is_plain[byte] = byte != '"' && byte != '\\';
+  }
+};
+constexpr PlainBytes PLAIN_BYTES;
+
+bool is_plain(unsigned char byte) { return PLAIN_BYTES.is_plain[byte]; }
+
+// Whether eight bytes are all plain, tested at once: the bit tricks flag any
+// byte under 0x20, any over 0x7E, and any equal to the quote or the
+// backslash. A flag may spill into a later byte only from a byte that is
+// flagged itself, so "all plain" is never wrong.
+bool all_plain(const char* bytes) {
+  constexpr std::uint64_t ONES = 0x0101010101010101;
+  constexpr std::uint64_t HIGH_BITS = 0x8080808080808080;
+  std::uint64_t word;
+  std::memcpy(&word, bytes, sizeof word);
+  const auto has_zero = [](std::uint64_t x) { return (x - ONES) & ~x & HIGH_BITS; };
+  const std::uint64_t below_space = (word - ONES * 0x20) & ~word & HIGH_BITS;
+  const std::uint64_t above_tilde = ((word + ONES) | word) & HIGH_BITS;
+  return (below_space | above_tilde | has_zero(word ^ (ONES * '"')) | has_zero(word ^ (ONES * '\\'))) == 0;
+}
+
 void append_quoted(std::string& out, const std::string& text) {
   static constexpr char HEX[] = "0123456789abcdef";
   out += '"';
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
+  const char* const end = text.data() + text.size();
+  for (const char* run = text.data(); run != end;) {
+    const char* plain_end = run;
+    while (end - plain_end >= 8 && all_plain(plain_end)) plain_end += 8;
+    while (plain_end != end && is_plain(static_cast<unsigned char>(*plain_end))) ++plain_end;
+    out.append(run, plain_end);
+    if (plain_end == end) break;
+    const char c = *plain_end;
+    run = plain_end + 1;
     switch (c) {
       case '"':
         out += "\\\"";
@@ -33,14 +70,11 @@ void append_quoted(std::string& out, const std::string& text) {
       case '\f':
         out += "\\f";
         break;
-      default:
-        if (byte >= 0x20 && byte < 0x7F) {
-          out += c;
-        } else {
-          out += "\\u00";
-          out += HEX[byte >> 4];
-          out += HEX[byte & 0x0F];
-        }
+      default: {
+        const auto byte = static_cast<unsigned char>(c);
+        const char escape[] = {'\\', 'u', '0', '0', HEX[byte >> 4], HEX[byte & 0x0F]};
+        out.append(escape, sizeof escape);
+      }
     }
   }
   out += '"';
@@ -58,7 +92,15 @@ void append_list(std::string& out, const std::vector<std::string>& lines) {
 }  // namespace
 
 std::string answer_json(const Answer& answer) {
-  std::string out = "{\"stopped\": ";
+  std::string out;
+  // An answer of the usual texts is some 800 bytes: one allocation.
+  out.reserve(1024);
+  append_answer_json(out, answer);
+  return out;
+}
+
+void append_answer_json(std::string& out, const Answer& answer) {
+  out += "{\"stopped\": ";
   out += answer.stopped ? "true" : "false";
   out += ", \"warnings\": ";
   append_list(out, answer.warnings);
@@ -79,7 +121,6 @@ std::string answer_json(const Answer& answer) {
   out += ", \"equivalents\": ";
   append_list(out, answer.equivalents);
   out += '}';
-  return out;
 }
 
 std::string error_json(const std::string& message) {

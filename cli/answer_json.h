@@ -5,7 +5,8 @@
 // No JSON library and no exceptions: the web build uses this too.
 //
 //   error_json("line 2: line is not valid JSON") -> {"error": "line 2: line is not valid JSON"}
-//   answer_json(answer of a stopped request)      -> {"stopped": true, "warnings": ["Time cannot be zero."], ...}
+//   answer_json(answer of a stopped request)      -> {"stopped": true, "warnings": ["Time cannot be zero."],
+//   ...}
 #pragma once
 
 #include <string>
@@ -15,6 +16,8 @@
 namespace tavo::cli {
 
 std::string answer_json(const Answer& answer);
+// The same text, appended to `out`, for writers that reuse one buffer.
+void append_answer_json(std::string& out, const Answer& answer);
 std::string error_json(const std::string& message);
 
 }  // namespace tavo::cli

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "calculator/calculate.h"
+#include "cli/answer_form.h"
 #include "cli/json_lines.h"
 #include "cli/request.h"
 
@@ -34,23 +36,35 @@ LineRead read_line(std::istream& in, std::string& line, std::size_t max_bytes) {
 
 }  // namespace
 
-int run_batch(std::istream& in, std::ostream& out) {
+int run_batch(std::istream& in, std::ostream& out, Progress* progress) {
   int status = 0;
   std::string line;
+  std::string error;
+  Request request;
+  AnswerForm form;
+  std::string answer_line;
   for (long line_number = 1;; ++line_number) {
     const LineRead read = read_line(in, line, MAX_REQUEST_BYTES);
     if (read == LineRead::end) break;
-    std::string error;
-    Request request;
+    bool answered = false;
     if (read == LineRead::too_long) {
       error = "line longer than " + std::to_string(MAX_REQUEST_BYTES) + " bytes";
     } else if (parse_request(line, request, error)) {
-      out << answer_json(run_request(request)) << '\n';
-      continue;
+      answered = true;
+      form.start(request);
+      calculate(form);
+      answer_line.clear();
+      append_answer_json(answer_line, form.answer());
+      answer_line += '\n';
+      out.write(answer_line.data(), static_cast<std::streamsize>(answer_line.size()));
     }
-    out << error_json("line " + std::to_string(line_number) + ": " + error) << '\n';
-    status = 1;
+    if (!answered) {
+      out << error_json("line " + std::to_string(line_number) + ": " + error) << '\n';
+      status = 1;
+    }
+    if (progress != nullptr) progress->update(static_cast<std::size_t>(line_number));
   }
+  if (progress != nullptr) progress->finish();
   out.flush();
   return status;
 }

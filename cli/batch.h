@@ -4,7 +4,8 @@
 // answer, in order, one output line for every input line (a last line without
 // a line feed counts). A line that is not a valid request gets
 // {"error": "..."} and the run goes on. Lines longer than MAX_REQUEST_BYTES
-// are answered with an error without being held in memory. Returns 0 when
+// are answered with an error without being held in memory. `progress`, when
+// given, hears the count of lines answered after each line. Returns 0 when
 // every line was a valid request (stopped requests included), else 1.
 //
 //   {"distance": "5", "distance_unit": "km", "minutes": "20"} -> {"stopped": false, ... "TAVO = 49.8" ...}
@@ -15,10 +16,12 @@
 #include <istream>
 #include <ostream>
 
+#include "cli/progress.h"
+
 namespace tavo::cli {
 
 inline constexpr std::size_t MAX_REQUEST_BYTES = 1 << 20;
 
-int run_batch(std::istream& in, std::ostream& out);
+int run_batch(std::istream& in, std::ostream& out, Progress* progress = nullptr);
 
 }  // namespace tavo::cli

@@ -1,6 +1,9 @@
 #include "cli/json_lines.h"
 
+#include <iterator>
 #include <nlohmann/json.hpp>
+#include <string_view>
+#include <utility>
 
 namespace tavo::cli {
 
@@ -26,30 +29,35 @@ bool to_single_bytes(const std::string& utf8, std::string& bytes) {
   return true;
 }
 
-bool read_field(const json& value, const char* key, std::string& text, std::string& error) {
-  if (!value.is_string()) {
-    error = std::string("\"") + key + "\" must be a string";
+// What a request key's value turned out to be, as far as reading it goes.
+struct KeyValue {
+  const std::string* text;  // null for anything but a string
+};
+
+bool read_field(KeyValue value, std::string_view key, std::string& text, std::string& error) {
+  if (value.text == nullptr) {
+    error = "\"" + std::string(key) + "\" must be a string";
     return false;
   }
-  if (!to_single_bytes(value.get_ref<const std::string&>(), text)) {
-    error = std::string("\"") + key + "\" holds a character above U+00FF; field texts are single bytes";
+  if (!to_single_bytes(*value.text, text)) {
+    error = "\"" + std::string(key) + "\" holds a character above U+00FF; field texts are single bytes";
     return false;
   }
   return true;
 }
 
-bool read_unit(const json& value, const char* key, bool& in_miles, std::string& error) {
-  if (value == "miles" || value == "km") {
-    in_miles = value == "miles";
+bool read_unit(KeyValue value, std::string_view key, bool& in_miles, std::string& error) {
+  if (value.text != nullptr && (*value.text == "miles" || *value.text == "km")) {
+    in_miles = *value.text == "miles";
     return true;
   }
-  error = std::string("\"") + key + "\" must be \"miles\" or \"km\"";
+  error = "\"" + std::string(key) + "\" must be \"miles\" or \"km\"";
   return false;
 }
 
 // The request's keys: the five field texts, then the two unit options.
 struct TextKey {
-  const char* key;
+  std::string_view key;
   std::string Request::*text;
 };
 constexpr TextKey TEXT_KEYS[] = {
@@ -57,26 +65,122 @@ constexpr TextKey TEXT_KEYS[] = {
     {"seconds", &Request::seconds},   {"target", &Request::target},
 };
 struct UnitKey {
-  const char* key;
+  std::string_view key;
   bool Request::*in_miles;
 };
 constexpr UnitKey UNIT_KEYS[] = {
     {"distance_unit", &Request::distance_in_miles},
     {"target_unit", &Request::target_in_miles},
 };
+constexpr std::size_t KEY_COUNT = std::size(TEXT_KEYS) + std::size(UNIT_KEYS);
 
-bool read_key(const std::string& key, const json& value, Request& request, std::string& error) {
-  for (const TextKey& text_key : TEXT_KEYS) {
-    if (key == text_key.key) return read_field(value, text_key.key, request.*text_key.text, error);
-  }
-  for (const UnitKey& unit_key : UNIT_KEYS) {
-    if (key == unit_key.key) return read_unit(value, unit_key.key, request.*unit_key.in_miles, error);
-  }
-  std::string shown_key;
-  to_single_bytes(key, shown_key);
-  error = "unknown key \"" + shown_key + "\"";
-  return false;
+std::string_view key_name(std::size_t key_index) {
+  return key_index < std::size(TEXT_KEYS) ? TEXT_KEYS[key_index].key
+                                          : UNIT_KEYS[key_index - std::size(TEXT_KEYS)].key;
 }
+
+// Reads a request straight from the parser's events, with no document built
+// in between (that took as long as the calculation's texts). It answers as
+// reading the whole object would: when a key comes twice its last value
+// counts, and of several bad keys the one first in byte order is the one
+// reported.
+class RequestReader final : public json::json_sax_t {
+ public:
+  explicit RequestReader(Request& request) : request_(request) {}
+
+  bool is_object() const { return is_object_; }
+
+  // The error of the bad key first in byte order, if any: a known key whose
+  // last value is wrong, or an unknown key.
+  bool finish(std::string& error) const {
+    const std::string* first_error = nullptr;
+    std::string first_key;
+    for (std::size_t i = 0; i < KEY_COUNT; ++i) {
+      if (key_errors_[i].empty()) continue;
+      const std::string key(key_name(i));
+      if (first_error == nullptr || key < first_key) {
+        first_key = key;
+        first_error = &key_errors_[i];
+      }
+    }
+    if (has_unknown_key_ && (first_error == nullptr || first_unknown_key_ < first_key)) {
+      std::string shown_key;
+      to_single_bytes(first_unknown_key_, shown_key);
+      error = "unknown key \"" + shown_key + "\"";
+      return false;
+    }
+    if (first_error == nullptr) return true;
+    error = *first_error;
+    return false;
+  }
+
+  bool null() override { return value({nullptr}); }
+  bool boolean(bool) override { return value({nullptr}); }
+  bool number_integer(number_integer_t) override { return value({nullptr}); }
+  bool number_unsigned(number_unsigned_t) override { return value({nullptr}); }
+  bool number_float(number_float_t, const string_t&) override { return value({nullptr}); }
+  bool string(string_t& text) override { return value({&text}); }
+  bool binary(binary_t&) override { return value({nullptr}); }
+  bool start_object(std::size_t) override {
+    if (depth_ == 0) is_object_ = true;
+    value({nullptr});
+    ++depth_;
+    return true;
+  }
+  bool key(string_t& key) override {
+    if (depth_ != 1 || !is_object_) return true;
+    current_key_ = KEY_COUNT;
+    for (std::size_t i = 0; i < KEY_COUNT; ++i) {
+      // Compares lengths before any byte.
+      if (std::string_view(key) == key_name(i)) current_key_ = i;
+    }
+    if (current_key_ == KEY_COUNT && (!has_unknown_key_ || key < first_unknown_key_)) {
+      first_unknown_key_ = key;
+      has_unknown_key_ = true;
+    }
+    return true;
+  }
+  bool end_object() override {
+    --depth_;
+    return true;
+  }
+  bool start_array(std::size_t) override {
+    value({nullptr});
+    ++depth_;
+    return true;
+  }
+  bool end_array() override {
+    --depth_;
+    return true;
+  }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+    return false;
+  }
+
+ private:
+  // A value at the top of the request object belongs to the key before it.
+  bool value(KeyValue key_value) {
+    if (depth_ != 1 || !is_object_ || current_key_ == KEY_COUNT) return true;
+    std::string& error = key_errors_[current_key_];
+    error.clear();
+    if (current_key_ < std::size(TEXT_KEYS)) {
+      const TextKey& text_key = TEXT_KEYS[current_key_];
+      read_field(key_value, text_key.key, request_.*text_key.text, error);
+    } else {
+      const UnitKey& unit_key = UNIT_KEYS[current_key_ - std::size(TEXT_KEYS)];
+      read_unit(key_value, unit_key.key, request_.*unit_key.in_miles, error);
+    }
+    return true;
+  }
+
+  Request& request_;
+  std::size_t depth_ = 0;
+  bool is_object_ = false;
+  std::size_t current_key_ = KEY_COUNT;
+  std::string key_errors_[KEY_COUNT];
+  bool has_unknown_key_ = false;
+  std::string first_unknown_key_;
+};
 
 }  // namespace
 
@@ -85,21 +189,17 @@ bool parse_request(const std::string& line, Request& request, std::string& error
   // The parser takes a NUL byte for the end of the text, as in a C string,
   // and would ignore what follows it; a raw NUL is never valid JSON.
   const bool holds_nul = line.find('\0') != std::string::npos;
-  const json value =
-      holds_nul ? json(json::value_t::discarded) : json::parse(line, nullptr, /*allow_exceptions=*/false);
-  if (value.is_discarded()) {
+  RequestReader reader(request);
+  if (holds_nul || !json::sax_parse(line, &reader)) {
     error = line.find_first_not_of(" \t\r\n") == std::string::npos ? "empty line: expected a request object"
                                                                    : "line is not valid JSON";
     return false;
   }
-  if (!value.is_object()) {
+  if (!reader.is_object()) {
     error = "a request must be a JSON object";
     return false;
   }
-  for (const auto& [key, field] : value.items()) {
-    if (!read_key(key, field, request, error)) return false;
-  }
-  return true;
+  return reader.finish(error);
 }
 
 }  // namespace tavo::cli

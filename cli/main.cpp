@@ -2,11 +2,18 @@
 //
 // One request from options (the field texts exactly as typed) or in the
 // short form ("tavo 5km 20:00"), answered as text or, with --json, as one
-// JSON object; or many requests with --batch, JSON Lines in and out.
-// Exit status: 0 done, 1 a request stopped by a check or a batch line that
-// was not a valid request, 2 bad command-line use, 3 the answers could not
-// be written (a full disk, say) or memory ran out.
+// JSON object; or many requests with --batch, JSON Lines in and out, or
+// with --csv, a roster in CSV.
+// Exit status: 0 done, 1 a request stopped by a check, a batch line that was
+// not a valid request or a roster row that could not be read or was stopped,
+// 2 bad command-line use or a roster that cannot be read, 3 the answers could
+// not be written (a full disk, say) or memory ran out.
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -14,7 +21,9 @@
 #include "cli/batch.h"
 #include "cli/human_output.h"
 #include "cli/json_lines.h"
+#include "cli/progress.h"
 #include "cli/request.h"
+#include "cli/roster.h"
 #include "cli/short_form.h"
 
 namespace {
@@ -32,11 +41,16 @@ Long form (field texts exactly as the dialog would read them):
   tavo --distance 5 --km --minutes 20 --target 10 --target-km
 Batch (one JSON request a line in, one JSON answer a line out):
   echo '{"distance": "5", "distance_unit": "km", "minutes": "20"}' | tavo --batch
+Roster (CSV with a header naming distance, time and optionally target, in the
+short form; other columns pass through; results and warnings are added):
+  tavo --csv roster.csv > results.csv        or: tavo --csv < roster.csv
+Batch and roster runs show their progress when standard error is a terminal.
 Distances start in miles, as the dialog does; a text beginning with m or h
 means the marathon or the half-marathon. Empty fields count as zero.
 Warnings go to standard error as they are raised. Exit status: 0 done,
-1 the request was stopped by a check (or a batch line was not a request),
-2 the command line itself was wrong.)";
+1 the request was stopped by a check (or a batch line was not a request, or
+a roster row could not be read or was stopped), 2 the command line itself
+was wrong, or the roster cannot be read or lacks its distance or time column.)";
 
 struct Options {
   std::vector<std::string> words;
@@ -48,6 +62,7 @@ struct Options {
   bool target_miles = false;
   bool json = false;
   bool batch = false;
+  std::string csv_path;
 };
 
 // Fills the request's distance fields from the short form; false with a
@@ -110,13 +125,22 @@ int run(int argc, char** argv) {
   auto* json = app.add_flag("--json", options.json, "answer as one JSON object");
   auto* batch = app.add_flag("--batch", options.batch,
                              "JSON Lines requests on standard input, answers on standard output");
+  auto* csv = app.add_option("--csv", options.csv_path,
+                             "a roster: CSV from FILE (or standard input), one request a row, CSV answers "
+                             "on standard output")
+                  ->expected(0, 1)
+                  ->type_name("[FILE]");
   miles->excludes(km);
   target_miles->excludes(target_km);
   batch->excludes(json);
+  csv->excludes(json);
+  csv->excludes(batch);
   for (CLI::Option* request_option : app.get_options()) {
-    if (request_option != batch && !request_option->get_name().empty() &&
-        request_option->get_name() != "--help" && request_option->get_name() != "--version") {
+    const std::string& name = request_option->get_name();
+    if (request_option != batch && request_option != csv && !name.empty() && name != "--help" &&
+        name != "--version" && name != "--json") {
       batch->excludes(request_option);
+      csv->excludes(request_option);
     }
   }
 
@@ -127,7 +151,18 @@ int run(int argc, char** argv) {
     return status == 0 ? 0 : EXIT_USAGE;
   }
 
-  if (options.batch) return run_batch(std::cin, std::cout);
+  Progress progress(std::cerr, isatty(STDERR_FILENO) == 1);
+  if (options.batch) return run_batch(std::cin, std::cout, &progress);
+  if (csv->count() > 0) {
+    if (options.csv_path.empty() || options.csv_path == "-")
+      return run_roster(std::cin, std::cout, std::cerr, &progress);
+    std::ifstream file(options.csv_path, std::ios::binary);
+    if (!file) {
+      std::cerr << "tavo: cannot open " << options.csv_path << ": " << std::strerror(errno) << '\n';
+      return EXIT_USAGE;
+    }
+    return run_roster(file, std::cout, std::cerr, &progress);
+  }
 
   options.has_distance = distance->count() > 0;
   request.distance_in_miles = !options.distance_km;

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "calculator/memory_form.h"
+#include "calculator/memory_form.h"  // FormEntries
 
 namespace tavo::cli {
 

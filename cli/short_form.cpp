@@ -31,7 +31,8 @@ bool is_plain_number(const std::string& text, bool fraction_allowed) {
 
 }  // namespace
 
-bool parse_short_distance(const std::string& word, ShortDistance& distance, std::string& error) {
+bool parse_short_distance(const std::string& word, ShortDistance& distance, std::string& error,
+                          const char* what) {
   const std::string lower = lower_case(word);
   if (lower == "marathon") {
     distance = {"marathon", false};
@@ -62,7 +63,7 @@ bool parse_short_distance(const std::string& word, ShortDistance& distance, std:
       return true;
     }
   }
-  error = "cannot read the distance \"" + word +
+  error = std::string("cannot read the ") + what + " \"" + word +
           "\": give a number with its unit (5km, 10k, 3.1mi) or marathon, half or mile";
   return false;
 }

@@ -28,8 +28,10 @@ struct ShortTime {
   std::string seconds;
 };
 
-// On failure, return false and say why in `error`.
-bool parse_short_distance(const std::string& word, ShortDistance& distance, std::string& error);
+// On failure, return false and say why in `error`, naming the word `what`
+// ("cannot read the target \"5\": ...").
+bool parse_short_distance(const std::string& word, ShortDistance& distance, std::string& error,
+                          const char* what = "distance");
 bool parse_short_time(const std::string& word, ShortTime& time, std::string& error);
 
 }  // namespace tavo::cli

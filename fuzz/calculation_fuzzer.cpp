@@ -55,6 +55,8 @@ using tavo::fuzz::ModelRequest;
 
 constexpr const char* FIXED_WARNINGS[] = {
     "Time cannot be zero.",
+    "Time cannot be negative.",
+    "Time is out of range.",
     "Source distance must be at least 1500 m for best accuracy.",
     "Distances must be less than 50 km for best accuracy.",
     "Target distance must be at least 1500 m for best accuracy.",

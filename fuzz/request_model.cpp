@@ -83,6 +83,8 @@ ModelRequest model_request(const RequestTexts& texts) {
     return request;
   };
   if (request.total_min == 0 || std::isnan(request.total_min)) return stop("Time cannot be zero.");
+  if (request.total_min < 0) return stop("Time cannot be negative.");
+  if (std::isinf(request.total_min)) return stop("Time is out of range.");
   if (d < 1.5) return stop("Source distance must be at least 1500 m for best accuracy.");
   if (d > 50 || request.target_km > 50) return stop("Distances must be less than 50 km for best accuracy.");
   if (request.target_km < 1.5 && request.target_km != 0) {
@@ -92,6 +94,7 @@ ModelRequest model_request(const RequestTexts& texts) {
 
   request.source_km = d;
   request.index = tavo_from_race(request.total_min, d);
+  if (!std::isfinite(request.index)) return stop("Time is out of range.");
   const auto predict = [&request](double km) {
     const ModelPrediction prediction =
         model_prediction(request.index, request.source_km, request.total_min, km);

@@ -15,8 +15,8 @@
 #include <memory>
 #include <string>
 
-#include "calculator/fixed_notation.h"
-#include "calculator/result_text.h"
+#include "numtext/fixed_notation.h"
+#include "numtext/result_text.h"
 #include "support/reference_numbers.h"
 
 namespace {

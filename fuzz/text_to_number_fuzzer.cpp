@@ -12,7 +12,7 @@
 #include <cstring>
 #include <memory>
 
-#include "calculator/text_to_number.h"
+#include "numtext/text_to_number.h"
 #include "support/reference_numbers.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

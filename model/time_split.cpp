@@ -12,6 +12,9 @@ namespace {
 constexpr double SECONDS_CARRY_THRESHOLD = 59.94;
 // Tested only after a seconds carry.
 constexpr double MINUTES_CARRY_THRESHOLD = 59.4;
+// The least seconds that a whole-second text rounds up to 60: the text's
+// half-up rounding sends 59.5 up, and every double below it down.
+constexpr double WHOLE_SECOND_CARRY_THRESHOLD = 59.5;
 
 // Splits a count of minutes into whole minutes and seconds, carrying seconds
 // of 59.94 or more into the next minute; true when it carried.
@@ -22,6 +25,16 @@ bool split_whole_minutes(double total_min, double& whole_min, double& seconds) {
   // Tested this way round, seconds that are not a number are not carried.
   if (seconds >= SECONDS_CARRY_THRESHOLD) {
     whole_min = whole_min + 1;
+    seconds = 0;
+    return true;
+  }
+  return false;
+}
+
+// True when it carried.
+bool carry_whole_second_into_minutes(double& minutes, double& seconds) {
+  if (seconds >= WHOLE_SECOND_CARRY_THRESHOLD) {
+    minutes = minutes + 1;
     seconds = 0;
     return true;
   }
@@ -70,6 +83,17 @@ void mile_pace_to_km_pace(double pace_min, double pace_sec, double& km_min, doub
   if (km_sec >= SECONDS_CARRY_THRESHOLD) {
     km_min = km_min + 1;
     km_sec = 0;
+  }
+}
+
+void carry_whole_second(double& minutes, double& seconds) {
+  carry_whole_second_into_minutes(minutes, seconds);
+}
+
+void carry_whole_second(double& hours, double& minutes, double& seconds) {
+  if (carry_whole_second_into_minutes(minutes, seconds) && minutes > MINUTES_CARRY_THRESHOLD) {
+    hours = hours + 1;
+    minutes = 0;
   }
 }
 

@@ -11,6 +11,7 @@ namespace tavo {
 inline constexpr double KM_PER_MILE = 1.609344;
 inline constexpr double MILES_PER_KM = 0.621371192237334;
 inline constexpr double METRES_PER_KM = 1000;
+inline constexpr double METRES_PER_MILE = 1609.344;
 inline constexpr double ONE_SIXTIETH = 0.016666666666666666;
 inline constexpr double SECONDS_PER_MINUTE = 60;
 inline constexpr double MINUTES_PER_HOUR = 60;

@@ -33,6 +33,16 @@ TEST(Calculate, ChecksStopTheRequestInOrder) {
       {{"5", KM, "1", "-60", ""}, "Time cannot be zero."},
       {{"5", KM, "1e400", "-1e400", ""}, "Time cannot be zero."},  // infinities of opposite signs
       {{"60", KM, "", "", ""}, "Time cannot be zero."},            // the time is checked first
+      {{"5", KM, "", "-0", ""}, "Time cannot be zero."},
+      {{"5", KM, "", "-20", ""}, "Time cannot be negative."},
+      {{"5", KM, "", "-4.9406564584124654e-324", ""},
+       "Time cannot be negative."},  // the least negative total
+      {{"5", KM, "1", "-60", "-0.001"}, "Time cannot be negative."},
+      {{"60", KM, "", "-20", ""}, "Time cannot be negative."},    // before the distance checks
+      {{"5", KM, "-1e400", "", ""}, "Time cannot be negative."},  // negative before infinite
+      {{"5", KM, "", "1e999", ""}, "Time is out of range."},
+      {{"60", KM, "1e400", "", ""}, "Time is out of range."},  // before the distance checks
+      {{"5", KM, "", "", "1e-300"}, "Time is out of range."},  // an infinite index, after every other check
       {{" m", KM, "3", "", ""}, "Source distance must be at least 1500 m for best accuracy."},
       {{"1.4999", KM, "", "20", ""}, "Source distance must be at least 1500 m for best accuracy."},
       {{"0.9", MILES, "", "20", ""}, "Source distance must be at least 1500 m for best accuracy."},
@@ -84,7 +94,7 @@ TEST(Calculate, DistanceShortcutsAndUnits) {
       {{"5,5", KM, "", "25", ""}, "TAVO = 38.3"},  // the comma ends the number
       {{"1d1", KM, "", "40", ""}, "TAVO = 51.9"},  // a d exponent
       {{"50", KM, "4", "", ""}, "TAVO = 46.8"},    // exactly 50 km is accepted
-      {{"5", KM, "", "-5", ""}, "TAVO = 0.1"},     // a negative total goes on
+      {{"5", KM, "1", "-10", ""}, "TAVO = 16.3"},  // a negative field in a positive total goes on
       {{"50", KM, "100", "", ""}, "TAVO = 0.1"},
       {{"5", KM, "", "", "1200"}, "TAVO = 49.8"},
   };
@@ -139,23 +149,63 @@ TEST(Calculate, MarathonWithAHalfMarathonTarget) {
   EXPECT_EQ(form.lines(List::equivalents).back(), " Mar          3:00:00");
 }
 
-TEST(Calculate, AnIndexBeyondTheTrainingSpeedsShowsZeroPaces) {
-  // 10 km in 1.5 minutes (the minutes text "1:30" reads as 1) is far past
-  // the index where the training speed stops being positive.
+TEST(Calculate, AnIndexWithNoTrainingSpeedShowsDashesForEveryPace) {
+  // 10 km in 313 seconds gives an index of 669.18, past the one where the
+  // training speed stops being positive; 314 seconds gives 666.16, where the
+  // speed is barely above zero and the paces are hours long.
   InMemoryForm form;
-  calculate(enter(form, {"10", KM, "", "1:30", ""}));
-  EXPECT_EQ(form.result(ResultField::index_line), "TAVO = 9905.5");
+  calculate(enter(form, {"10", KM, "", "", "313"}));
+  EXPECT_EQ(form.result(ResultField::index_line), "TAVO = 669.2");
   EXPECT_EQ(form.lines(List::training_paces), (Texts{
                                                   "Training Paces",
-                                                  "Easy/Long:  0:00 per mile",
-                                                  " or                0:00 per km",
+                                                  "Easy/Long: --:-- per mile",
+                                                  " or               --:-- per km",
                                                   "",
-                                                  "Threshold:    0:00 per mile",
-                                                  " or                 0:00 per km",
+                                                  "Threshold:   --:-- per mile",
+                                                  " or                --:-- per km",
                                                   "",
-                                                  "Intervals:    0.0 secs per 400 m",
-                                                  "Reps:        -6.0 secs per 400 m",
+                                                  "Intervals:   --.- secs per 400 m",
+                                                  "Reps:        --.- secs per 400 m",
                                               }));
+  EXPECT_EQ(form.lines(List::equivalents).size(), 9u);
+
+  InMemoryForm just_below;
+  calculate(enter(just_below, {"10", KM, "", "", "314"}));
+  EXPECT_EQ(just_below.result(ResultField::index_line), "TAVO = 666.2");
+  EXPECT_EQ(just_below.lines(List::training_paces), (Texts{
+                                                        "Training Paces",
+                                                        "Easy/Long: 177:18 per mile",
+                                                        " or              110:10 per km",
+                                                        "",
+                                                        "Threshold:   147:45 per mile",
+                                                        " or                91:48 per km",
+                                                        "",
+                                                        "Intervals:  2023.5 secs per 400 m",
+                                                        "Reps:       2017.5 secs per 400 m",
+                                                    }));
+}
+
+TEST(Calculate, ARaceOfOrdinaryTimeShowsNo60Seconds) {
+  // Before the whole-second carry, the 5 km line of this marathon read 21:60.
+  InMemoryForm form;
+  calculate(enter(form, {"marathon", MILES, "3", "30", ""}));
+  EXPECT_EQ(form.lines(List::equivalents)[3], "  5 km           22:00");
+}
+
+TEST(Calculate, TheRacePaceIsThePaceOfTheTotalTime) {
+  // 1 hour and -10 minutes is a 50-minute race, for the index and the pace.
+  InMemoryForm form;
+  calculate(enter(form, {"5", KM, "1", "-10", ""}));
+  EXPECT_EQ(form.result(ResultField::pace_per_mile), "16:05.6 per mile");
+  EXPECT_EQ(form.result(ResultField::pace_per_km), " 10:00.0 per km");
+}
+
+TEST(Calculate, AnInfiniteIndexStopsTheRequestAfterTheTargetCheck) {
+  InMemoryForm form;
+  calculate(enter(form, {"5", KM, "", "", "1e-300", "1", KM}));
+  EXPECT_EQ(form.warnings(),
+            (Texts{"Target distance must be at least 1500 m for best accuracy.", "Time is out of range."}));
+  EXPECT_EQ(form.change_count(), 0u);
 }
 
 TEST(Calculate, SlowRacesWarnOncePerFailedPrediction) {
@@ -164,34 +214,6 @@ TEST(Calculate, SlowRacesWarnOncePerFailedPrediction) {
   EXPECT_EQ(form.result(ResultField::index_line), "TAVO = 0.1");
   ASSERT_FALSE(form.warnings().empty());
   for (const std::string& warning : form.warnings()) EXPECT_EQ(warning, "Convergence failure");
-  EXPECT_EQ(form.lines(List::equivalents).size(), 9u);
-}
-
-TEST(Calculate, ANegativeTimeLeavesNoPredictionsButStillNineLines) {
-  InMemoryForm form;
-  calculate(enter(form, {"5", KM, "", "-5", "", "10", KM}));
-  EXPECT_TRUE(form.warnings().empty());
-  EXPECT_EQ(form.result(ResultField::target_time), " ");
-  EXPECT_EQ(form.lines(List::equivalents), (Texts{
-                                               "Common Equivalents",
-                                               " 1500           --:--",
-                                               "  1 mi            --:--",
-                                               "  5 km           --:--",
-                                               "  8 km           --:--",
-                                               "10 km           --:--",
-                                               "15 km           --:--",
-                                               " H Mar          --:--",
-                                               " Mar              --:--",
-                                           }));
-}
-
-TEST(Calculate, OverflowingFieldsPrintAsInfinityOrNotANumber) {
-  // An hour count that overflows a double: the checks pass, the index takes
-  // its floor and the race pace cannot be split.
-  InMemoryForm form;
-  calculate(enter(form, {"5", KM, "1e400", "", ""}));
-  EXPECT_EQ(form.result(ResultField::index_line), "TAVO = 0.1");
-  EXPECT_EQ(form.result(ResultField::pace_per_mile), "nan: nan per mile");
   EXPECT_EQ(form.lines(List::equivalents).size(), 9u);
 }
 

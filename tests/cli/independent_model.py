@@ -188,6 +188,15 @@ def split(x):
     return h, m, s
 
 
+def whole_seconds(h, m, s, shows_hours):
+    """Seconds that would print as 60 in a whole-second text carry on."""
+    if s >= 59.5:
+        m, s = m + 1, 0.0
+        if shows_hours and m > 59.4:
+            h, m = h + 1, 0.0
+    return h, m, s
+
+
 def pace_per_mile(h, m, s, miles):
     h, m, s, miles = abs(h), abs(m), abs(s), abs(miles)
     if miles == 0:
@@ -234,49 +243,67 @@ def answer(request):
     target = distance(fields["target"], request.get("target_unit", "miles"))
     h, m, s = (read_number(fields[k]) for k in ("hours", "minutes", "seconds"))
     total = s * SIXTIETH + h * 60 + m
+    stopped = {"stopped": True, "warnings": warnings, "index_line": "Resultant TAVO", "pace_per_mile": "Pace per mile",
+               "pace_per_km": "Pace per km", "target_time": "Target Finish Time",
+               "training_paces": ["Training Paces"], "equivalents": ["Common Equivalents"]}
     stop = None
     if total == 0 or math.isnan(total):
         stop = "Time cannot be zero."
+    elif total < 0:
+        stop = "Time cannot be negative."
+    elif math.isinf(total):
+        stop = "Time is out of range."
     elif d < 1.5:
         stop = "Source distance must be at least 1500 m for best accuracy."
     elif d > 50 or target > 50:
         stop = "Distances must be less than 50 km for best accuracy."
     if stop:
-        return {"stopped": True, "warnings": [stop], "index_line": "Resultant TAVO", "pace_per_mile": "Pace per mile",
-                "pace_per_km": "Pace per km", "target_time": "Target Finish Time",
-                "training_paces": ["Training Paces"], "equivalents": ["Common Equivalents"]}
+        warnings.append(stop)
+        return stopped
     if target < 1.5 and target != 0:
         warnings.append("Target distance must be at least 1500 m for best accuracy.")
         target = 0.0
     index = tavo_from_race(total, d)
-    pm, ps = pace_per_mile(h, m, s, d * MILES_PER_KM)
+    if not math.isfinite(index):
+        warnings.append("Time is out of range.")
+        return stopped
+    pm, ps = pace_per_mile(0.0, total, 0.0, d * MILES_PER_KM)
     km, ks = km_pace(pm, ps)
     w = (index * -0.007546 + 5.000663) * index + 29.54
+    training = ["Training Paces"]
     if w > 0:
         easy, threshold, interval = div(1609.344, w * 0.75), div(1609.344, w * 0.9), div(24000, w * 0.98)
+        for fmt, pace in (("Easy/Long: %2.0f:%02.0f per mile", easy), (" or %16.0f:%02.0f per km", easy * MILES_PER_KM),
+                          (None, None), ("Threshold:   %2.0f:%02.0f per mile", threshold),
+                          (" or  %16.0f:%02.0f per km", threshold * MILES_PER_KM), (None, None)):
+            if fmt:
+                ph, pm_, ps_ = split(pace)
+                _, pm_, ps_ = whole_seconds(0.0, ph * 60 + pm_, ps_, shows_hours=False)
+                training.append(printf(fmt, pm_, ps_))
+            else:
+                training.append("")
+        training.append(printf("Intervals:  %5.1f secs per 400 m", interval))
+        training.append(printf("Reps:       %5.1f secs per 400 m", interval - 6))
     else:
-        easy = threshold = interval = 0.0
-    training = ["Training Paces"]
-    for fmt, pace in (("Easy/Long: %2.0f:%02.0f per mile", easy), (" or %16.0f:%02.0f per km", easy * MILES_PER_KM),
-                      (None, None), ("Threshold:   %2.0f:%02.0f per mile", threshold),
-                      (" or  %16.0f:%02.0f per km", threshold * MILES_PER_KM), (None, None)):
-        training.append(printf(fmt, *split(pace)[1:]) if fmt else "")
-    training.append(printf("Intervals:  %5.1f secs per 400 m", interval))
-    training.append(printf("Reps:       %5.1f secs per 400 m", interval - 6))
+        training += ["Easy/Long: --:-- per mile", " or" + " " * 15 + "--:-- per km", "",
+                     "Threshold:   --:-- per mile", " or" + " " * 16 + "--:-- per km", "",
+                     "Intervals:   --.- secs per 400 m", "Reps:        --.- secs per 400 m"]
     target_time = " "
     if target != 0:
         t = predict(index, d, total, target, warnings)
         if t != 0:
-            th, tm, ts = split(t)
+            th, tm, ts = whole_seconds(*split(t), shows_hours=True)
             target_time = printf("Target time: %2.0f:%02.0f:%02.0f", th, tm, ts) if th != 0 else \
                 printf("Target time: %2.0f:%02.0f", tm, ts)
     equivalents = ["Common Equivalents"]
     for km_row, label in EQUIVALENTS:
         t = predict(index, d, total, km_row, warnings)
         if t == 0:
-            equivalents.append(None)  # ours to choose
+            equivalents.append(label + "         --:--")
             continue
         eh, em, es = split(t)
+        if eh != 0 or em >= 10:
+            eh, em, es = whole_seconds(eh, em, es, shows_hours=True)
         if eh != 0:
             equivalents.append(printf("%s    %2.0f:%02.0f:%02.0f", label, eh, em, es))
         elif em >= 10:

@@ -35,7 +35,7 @@ warning=$("$tavo" --distance 5 --km 2>&1 >/dev/null); check "stopped request" 1 
 same "warnings go to standard error" "$warning" "tavo: warning: Time cannot be zero."
 "$tavo" --json --distance 5 --km >/dev/null 2>&1; check "stopped request with --json" 1 $?
 
-"$tavo" --distance 5 --km --minutes=-5 >/dev/null; check "negative minutes are a text like any other" 0 $?
+"$tavo" --distance 5 --km --minutes=-5 >/dev/null 2>&1; check "negative minutes are a field text, not an option (then stopped)" 1 $?
 
 for bad in "--bogus" "5km" "5 20:00" "5km 20" "5km 20:00 extra" "--miles --km --distance 5" "--batch --distance 5" \
            "--batch --json" "5km 20:00 --distance 5"; do
@@ -49,6 +49,22 @@ same "--version" "$("$tavo" --version)" "tavo 1.0.0"
 
 printf 'nonsense\n{"distance": "5", "distance_unit": "km", "minutes": "20"}\n' | "$tavo" --batch >/dev/null
 check "a batch with a bad line" 1 $?
+
+roster=$(mktemp); trap 'rm -f "$roster"' EXIT
+printf 'name,distance,time\nAnn,5km,20:00\n' >"$roster"
+from_file=$("$tavo" --csv "$roster"); check "--csv FILE" 0 $?
+same "--csv reads a file or standard input alike" "$from_file" "$("$tavo" --csv <"$roster")"
+same "--csv - is standard input" "$from_file" "$("$tavo" --csv - <"$roster")"
+same "a roster row" "$(tail -n 1 <<<"$from_file" | cut -d, -f1-6)" "Ann,5km,20:00,49.8,6:26.2,4:00.0"
+message=$("$tavo" --csv /nonexistent/roster.csv 2>&1 >/dev/null); check "--csv with a missing file" 2 $?
+same "a missing roster says so" "$message" "tavo: cannot open /nonexistent/roster.csv: No such file or directory"
+"$tavo" --csv "$(dirname "$roster")" >/dev/null 2>&1; check "--csv with a folder" 2 $?
+printf 'name,distance\nAnn,5km\n' | "$tavo" --csv >/dev/null 2>&1; check "--csv without a time column" 2 $?
+printf 'distance,time\n5km,\n' | "$tavo" --csv >/dev/null; check "--csv with a row without its time" 1 $?
+for bad in "--csv --json" "--csv --batch" "--csv --distance 5" "--csv x.csv 5km 20:00"; do
+  "$tavo" $bad </dev/null >/dev/null 2>&1; check "bad use: $bad" 2 $?
+done
+"$tavo" --csv "$roster" 2>&1 >/dev/null | grep -q . && { echo "FAIL: progress shown off a terminal"; failures=$((failures + 1)); }
 
 "$tavo" 5km 20:00 >/dev/full 2>/dev/null; check "answers that cannot be written" 3 $?
 

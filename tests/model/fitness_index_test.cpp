@@ -6,8 +6,8 @@
 #include <cmath>
 #include <limits>
 
-#include "calculator/result_text.h"
 #include "model/units.h"
+#include "numtext/result_text.h"
 
 namespace tavo {
 namespace {

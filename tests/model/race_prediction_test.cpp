@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "calculator/result_text.h"
 #include "model/fitness_index.h"
 #include "model/time_split.h"
+#include "numtext/result_text.h"
 
 namespace tavo {
 namespace {

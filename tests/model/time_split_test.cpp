@@ -40,6 +40,35 @@ TEST(SplitMinutes, ZeroLeavesEveryOutputZero) {
   }
 }
 
+TEST(CarryWholeSecond, SecondsThatWouldPrintAs60Carry) {
+  struct Case {
+    double hours, minutes, seconds;
+    double carried_hours, carried_minutes, carried_seconds;
+  };
+  const Case cases[] = {
+      {0, 8, 0x1.dbfffffffffffp+5, 0, 8, 0x1.dbfffffffffffp+5},  // the double below 59.5 prints as 59
+      {0, 8, 59.5, 0, 9, 0},
+      {0, 8, 59.93, 0, 9, 0},
+      {0, 59, 59.5, 1, 0, 0},  // on into the hours
+      {2, 59, 59.7, 3, 0, 0},
+      {0, 59, 59.4, 0, 59, 59.4},  // no seconds carry, so no minutes carry either
+      {0, 60, 12, 0, 60, 12},
+  };
+  for (const Case& c : cases) {
+    double hours = c.hours, minutes = c.minutes, seconds = c.seconds;
+    carry_whole_second(hours, minutes, seconds);
+    EXPECT_EQ(hours, c.carried_hours) << c.minutes << ":" << c.seconds;
+    EXPECT_EQ(minutes, c.carried_minutes) << c.minutes << ":" << c.seconds;
+    EXPECT_EQ(seconds, c.carried_seconds) << c.minutes << ":" << c.seconds;
+
+    // Without hours the minutes grow past 59.
+    double minutes_only = c.hours * 60 + c.minutes, seconds_only = c.seconds;
+    carry_whole_second(minutes_only, seconds_only);
+    EXPECT_EQ(minutes_only, c.carried_hours * 60 + c.carried_minutes);
+    EXPECT_EQ(seconds_only, c.carried_seconds);
+  }
+}
+
 TEST(PacePerMile, FiveKmInTwentyMinutes) {
   double pace_min = 0, pace_sec = 0;
   EXPECT_EQ(pace_per_mile(0, 20, 0, 5 * MILES_PER_KM, pace_min, pace_sec), SPLIT_DONE);

@@ -17,18 +17,20 @@ TEST(TrainingPaces, FollowTheSpeedAtTheIndex) {
   EXPECT_NEAR(easy, 71.4, 0.05);
 }
 
-TEST(TrainingPaces, ZeroOnceTheSpeedIsNotPositive) {
-  // The speed polynomial crosses zero a little below 669.
-  for (const double index : {669.0, 700.0, 1e6}) {
+TEST(TrainingPaces, NoneOnceTheSpeedIsNotPositive) {
+  // The speed polynomial crosses zero a little below 669; 0x1.4e45e4ba63248p+9
+  // (668.546...) is the least index where it is no longer positive.
+  for (const double index : {0x1.4e45e4ba63248p+9, 669.0, 700.0, 1e6, 1e300}) {
     double easy = -1, threshold = -1, interval = -1;
-    training_paces(index, easy, threshold, interval);
+    EXPECT_FALSE(training_paces(index, easy, threshold, interval)) << index;
     EXPECT_EQ(easy, 0.0) << index;
     EXPECT_EQ(threshold, 0.0) << index;
     EXPECT_EQ(interval, 0.0) << index;
   }
   double easy = 0, threshold = 0, interval = 0;
-  training_paces(668, easy, threshold, interval);
+  EXPECT_TRUE(training_paces(0x1.4e45e4ba63247p+9, easy, threshold, interval));
   EXPECT_GT(easy, 0);
+  EXPECT_GT(interval, 0);
 }
 
 }  // namespace

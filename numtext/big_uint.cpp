@@ -1,4 +1,4 @@
-#include "calculator/big_uint.h"
+#include "numtext/big_uint.h"
 
 namespace tavo {
 

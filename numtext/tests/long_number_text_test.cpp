@@ -7,7 +7,7 @@
 #include <cmath>
 #include <string>
 
-#include "calculator/text_to_number.h"
+#include "numtext/text_to_number.h"
 #include "support/reference_numbers.h"
 
 namespace tavo {

@@ -1,6 +1,6 @@
 // Number texts: the two-step half-up rounding, signs, padding, non-finite
 // values; and the fast path against the slow exact reference.
-#include "calculator/fixed_notation.h"
+#include "numtext/fixed_notation.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,8 @@
 #include <random>
 #include <string>
 
-#include "calculator/decimal_digits.h"
-#include "calculator/result_text.h"
+#include "numtext/decimal_digits.h"
+#include "numtext/result_text.h"
 #include "support/reference_numbers.h"
 
 namespace tavo {

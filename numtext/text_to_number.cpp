@@ -1,9 +1,9 @@
-#include "calculator/text_to_number.h"
+#include "numtext/text_to_number.h"
 
 #include <cmath>
 #include <cstdint>
 
-#include "calculator/big_uint.h"
+#include "numtext/big_uint.h"
 
 namespace tavo {
 

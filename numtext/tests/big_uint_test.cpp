@@ -1,6 +1,6 @@
 // The big integers under the exact conversions, checked against values that
 // fit 64 bits.
-#include "calculator/big_uint.h"
+#include "numtext/big_uint.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "calculator/result_text.h"
+#include "numtext/result_text.h"
 
-#include "calculator/fixed_notation.h"
+#include "numtext/fixed_notation.h"
 
 namespace tavo {
 

@@ -1,6 +1,6 @@
 // Result texts from format strings: the program's own lines, texts, and
 // lines too long for the buffer.
-#include "calculator/result_text.h"
+#include "numtext/result_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "calculator/fixed_notation.h"
+#include "numtext/fixed_notation.h"
 
 #include <cmath>
 #include <cstring>
 
-#include "calculator/decimal_digits.h"
+#include "numtext/decimal_digits.h"
 
 namespace tavo {
 

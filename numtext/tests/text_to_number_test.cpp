@@ -1,7 +1,7 @@
 // Reading numbers from field texts: the accepted forms, what ends a number,
 // the 24-digit cut, overflow and underflow; and the fast path against the
 // slow reference.
-#include "calculator/text_to_number.h"
+#include "numtext/text_to_number.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "calculator/decimal_digits.h"
+#include "numtext/decimal_digits.h"
 
 #include <cmath>
 #include <cstdint>
 
-#include "calculator/big_uint.h"
+#include "numtext/big_uint.h"
 
 namespace tavo {
 

@@ -1,0 +1,78 @@
+#include "calculator/time_texts.h"
+
+#include "model/time_split.h"
+#include "model/units.h"
+
+namespace tavo {
+
+namespace {
+
+constexpr char NO_TARGET_TIME[] = " ";
+// Under ten minutes the equivalents show tenths of a second.
+constexpr double TENTHS_BELOW_MIN = 10;
+
+// A label and a time in the format its size calls for.
+struct TimeLineFormats {
+  const char* hours;    // an hour or more
+  const char* minutes;  // ten to 59 minutes
+  const char* tenths;   // under ten minutes
+  const char* no_time;
+};
+
+constexpr TimeLineFormats EQUIVALENT_LINE = {
+    "%s    %2.0f:%02.0f:%02.0f",
+    "%s         %2.0f:%02.0f",
+    "%s           %2.0f:%04.1f",
+    "%s         --:--",
+};
+constexpr TimeLineFormats SPLIT_LINE = {
+    "%s%2.0f:%02.0f:%02.0f",
+    "%s   %2.0f:%02.0f",
+    "%s %2.0f:%04.1f",
+    "%s   --:--",
+};
+
+ResultText time_line(const TimeLineFormats& formats, const char* label, double time_min) {
+  if (time_min == 0) return format_result(formats.no_time, {label});
+  double hours = 0;
+  double minutes = 0;
+  double seconds = 0;
+  split_minutes(time_min, hours, minutes, seconds);
+  // The minutes are tested after split_minutes has carried 59.94 seconds.
+  if (hours == 0 && minutes < TENTHS_BELOW_MIN)
+    return format_result(formats.tenths, {label, minutes, seconds});
+  carry_whole_second(hours, minutes, seconds);
+  if (hours != 0) return format_result(formats.hours, {label, hours, minutes, seconds});
+  return format_result(formats.minutes, {label, minutes, seconds});
+}
+
+}  // namespace
+
+ResultText target_time_text(double predicted_min) {
+  if (predicted_min == 0) return format_result(NO_TARGET_TIME, {});
+  double hours = 0;
+  double minutes = 0;
+  double seconds = 0;
+  split_minutes(predicted_min, hours, minutes, seconds);
+  carry_whole_second(hours, minutes, seconds);
+  if (hours != 0) return format_result("Target time: %2.0f:%02.0f:%02.0f", {hours, minutes, seconds});
+  return format_result("Target time: %2.0f:%02.0f", {minutes, seconds});
+}
+
+ResultText equivalent_line(const char* label, double predicted_min) {
+  return time_line(EQUIVALENT_LINE, label, predicted_min);
+}
+
+ResultText split_line(const char* label, double minutes) { return time_line(SPLIT_LINE, label, minutes); }
+
+ResultText training_pace_text(const char* format, double pace_min) {
+  double hours = 0;
+  double minutes = 0;
+  double seconds = 0;
+  split_minutes(pace_min, hours, minutes, seconds);
+  minutes = hours * MINUTES_PER_HOUR + minutes;
+  carry_whole_second(minutes, seconds);
+  return format_result(format, {minutes, seconds});
+}
+
+}  // namespace tavo

@@ -1,0 +1,41 @@
+// Durations and paces in minutes as the result texts show them.
+//
+// A duration splits into hours, minutes and seconds with the carry at 59.94
+// seconds. Texts of whole seconds then carry once more, at 59.5 seconds, so
+// that none shows ":60": into the minutes, and from 60 minutes on into the
+// hours where the text shows hours. An equivalents line picks its format
+// after that carry. Only the equivalents under ten minutes show tenths, and
+// the 59.94 carry already keeps those from showing 60.0. A zero time is no
+// prediction.
+//
+//   target_time_text(41.47)                  -> "Target time: 41:28"
+//   equivalent_line("  5 km  ", 21.99)        -> "  5 km           21:59"
+//   equivalent_line(" 1500  ", 5.415)         -> " 1500              5:24.9"
+//   training_pace_text("Easy/Long: %2.0f:%02.0f per mile", 71.43) -> "Easy/Long: 71:26 per mile"
+//   split_line("  400 m ", 1.57)              -> "  400 m   1:34.2"
+#pragma once
+
+#include "numtext/result_text.h"
+
+namespace tavo {
+
+// "Target time: %2.0f:%02.0f:%02.0f" from an hour on, else
+// "Target time: %2.0f:%02.0f"; a single space for no prediction.
+ResultText target_time_text(double predicted_min);
+
+// The label, then the time in one of three formats by its size: an hour or
+// more, ten to 59 minutes, under ten minutes with tenths; "--:--" in place of
+// the time for no prediction.
+ResultText equivalent_line(const char* label, double predicted_min);
+
+// A line of the splits and of the chosen distances: the label, then the time
+// right-aligned in eight characters, in the three formats of the equivalents
+// chosen the same way: " 1:03:46", "   41:28", " 5:24.9" (after one
+// space); "   --:--" for no time.
+ResultText split_line(const char* label, double minutes);
+
+// A pace as whole minutes, an hour or more included, and whole seconds, in a
+// format with two number conversions.
+ResultText training_pace_text(const char* format, double pace_min);
+
+}  // namespace tavo

@@ -1,0 +1,50 @@
+// CSV in and out, by libcsv: records read from a stream, fields written with
+// quotes where a reader needs them.
+//
+// Reading: fields may be quoted (commas, quotes doubled, line breaks
+// inside), records end with CRLF, LF or CR, a UTF-8 byte-order mark at the
+// start is skipped, and an empty line is no record. Cells are kept exactly
+// as written, spaces included. A record longer than MAX_RECORD_BYTES (its
+// cells and their separators) stops the reading with an error rather than
+// being held in memory.
+//
+// Writing: a field is quoted when it holds a comma, a quote, a line break, or
+// begins or ends with a space or a tab (which some readers would trim);
+// otherwise it is written as it is.
+//
+//   append_csv_field(out, "Smith, Ann") -> "\"Smith, Ann\""
+//   append_csv_field(out, "say \"hi\"") -> "\"say \"\"hi\"\"\""
+//   append_csv_field(out, "49.8")       -> "49.8"
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <istream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tavo::cli {
+
+inline constexpr std::size_t MAX_RECORD_BYTES = 1 << 20;
+
+struct CsvRecord {
+  const std::vector<std::string>& cells;  // the first `count` are this record's
+  std::size_t count;
+  long number;                 // 1 for the first record
+  bool ends_with_crlf;         // ended by a carriage return (CRLF or CR), not a line feed alone
+  bool after_byte_order_mark;  // the input began with one
+};
+
+struct CsvReading {
+  bool ok = true;  // false: `error` says why the reading stopped
+  std::string error;
+};
+
+// Calls `on_record` for each record in order, until the input ends, an error
+// stops the reading, or `on_record` returns false.
+CsvReading read_csv(std::istream& in, const std::function<bool(const CsvRecord& record)>& on_record);
+
+void append_csv_field(std::string& out, std::string_view field);
+
+}  // namespace tavo::cli

@@ -1,0 +1,47 @@
+// One line of progress on a terminal for long runs of requests.
+//
+// Nothing is shown unless the output is a terminal and the run has gone on
+// for SHOW_AFTER_SECONDS; after that the line is rewritten in place (a
+// carriage return, the text, spaces over what is left of the longer text
+// before) at most every UPDATE_SECONDS, and finish() blanks it out, so the
+// terminal is left as it was. Rates are whole lines a second, rounded down.
+//
+//   2500 lines at 1.0 s        -> "\rtavo: 2500 lines, 2500 lines/s"
+//   finish() after that line   -> "\r" + 30 spaces + "\r"
+//   not a terminal             -> nothing, ever
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <ostream>
+#include <string>
+
+namespace tavo::cli {
+
+class Progress {
+ public:
+  static constexpr double SHOW_AFTER_SECONDS = 0.5;
+  static constexpr double UPDATE_SECONDS = 0.25;
+
+  // `now_seconds` reads a clock that only goes forward; by default the
+  // steady clock.
+  Progress(std::ostream& terminal, bool is_terminal, std::function<double()> now_seconds = {});
+
+  // `done` lines are answered so far.
+  void update(std::size_t done) {
+    if (is_terminal_) show(done);
+  }
+  void finish();
+
+ private:
+  void show(std::size_t done);
+
+  std::ostream& terminal_;
+  bool is_terminal_;
+  std::function<double()> now_seconds_;
+  double start_seconds_ = 0;
+  double next_show_seconds_ = 0;
+  std::size_t shown_length_ = 0;
+};
+
+}  // namespace tavo::cli

@@ -1,0 +1,47 @@
+// The roster's result columns: each a name and the number part of one of the
+// calculator's result texts, cut out of that text and never formatted again,
+// so a roster always agrees with the dialog and the other outputs.
+//
+// A value is what follows the text's label, after the spaces there, up to
+// the next space: the label "TAVO =" in "TAVO = 49.8", none in the race
+// paces, "Easy/Long:" and the like in the training lines, the table's label
+// in an equivalent. A text that does not begin with its label (the single
+// space of no target time) gives an empty value.
+//
+//   ("TAVO = 49.8", "TAVO =")                    -> "49.8"
+//   (" 6:26.2 per mile", "")                     -> "6:26.2"
+//   ("Intervals:   94.2 secs per 400 m", "Intervals:") -> "94.2"
+//   ("15 km       1:03:46", "15 km  ")           -> "1:03:46"
+//   ("10 km         --:--", "10 km  ")           -> "--:--"
+//   (" ", "Target time:")                        -> ""
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/request.h"
+
+namespace tavo::cli {
+
+std::string_view value_after_label(std::string_view text, std::string_view label);
+
+struct ResultColumn {
+  std::string name;
+  // The answer's text that holds the value; null when the answer has none.
+  std::function<const std::string*(const Answer&)> text;
+  std::string label;
+
+  std::string_view value(const Answer& answer) const {
+    const std::string* whole = text(answer);
+    return whole == nullptr ? std::string_view() : value_after_label(*whole, label);
+  }
+};
+
+// tavo, both race paces, the six training paces, the target time and the
+// eight equivalents, in that order. Further columns (from flags that add
+// results) go after these.
+std::vector<ResultColumn> standard_result_columns();
+
+}  // namespace tavo::cli

@@ -1,0 +1,208 @@
+#include "cli/roster.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calculator/calculate.h"
+#include "cli/answer_form.h"
+#include "cli/csv_records.h"
+#include "cli/result_values.h"
+#include "cli/short_form.h"
+
+namespace tavo::cli {
+
+namespace {
+
+constexpr char WARNING_SEPARATOR[] = "; ";
+
+std::string_view trimmed(std::string_view text) {
+  const std::size_t start = text.find_first_not_of(" \t");
+  if (start == std::string_view::npos) return {};
+  return text.substr(start, text.find_last_not_of(" \t") - start + 1);
+}
+
+bool same_name(std::string_view cell, std::string_view name) {
+  const std::string_view trimmed_cell = trimmed(cell);
+  if (trimmed_cell.size() != name.size()) return false;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    char c = trimmed_cell[i];
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (c != name[i]) return false;
+  }
+  return true;
+}
+
+// Where the request's columns are in the header.
+struct RequestColumns {
+  std::size_t distance;
+  std::size_t time;
+  std::optional<std::size_t> target;
+};
+
+class Roster {
+ public:
+  Roster(std::ostream& out, std::ostream& errors, Progress* progress)
+      : out_(out), errors_(errors), progress_(progress), result_columns_(standard_result_columns()) {}
+
+  bool on_record(const CsvRecord& record) {
+    if (record.number == 1) return read_header(record);
+    answer_row(record);
+    if (progress_ != nullptr) progress_->update(static_cast<std::size_t>(record.number - 1));
+    return true;
+  }
+
+  int finish(const CsvReading& reading) {
+    if (progress_ != nullptr) progress_->finish();
+    if (!reading.ok) return fail(reading.error);
+    if (status_ == 2) return 2;
+    if (header_size_ == 0)
+      return fail("the CSV is empty: give a header row naming the columns distance and time");
+    return status_;
+  }
+
+ private:
+  int fail(const std::string& message) {
+    errors_ << "tavo: " << message << '\n';
+    status_ = 2;
+    return 2;
+  }
+
+  bool read_header(const CsvRecord& record) {
+    std::optional<std::size_t> found[3];
+    static constexpr const char* NAMES[] = {"distance", "time", "target"};
+    for (std::size_t i = 0; i < record.count; ++i) {
+      for (std::size_t n = 0; n < 3; ++n) {
+        if (!same_name(record.cells[i], NAMES[n])) continue;
+        if (found[n]) {
+          fail(std::string("the CSV header names the column \"") + NAMES[n] + "\" twice");
+          return false;
+        }
+        found[n] = i;
+      }
+    }
+    for (std::size_t n = 0; n < 2; ++n) {
+      if (!found[n]) {
+        fail(std::string("the CSV header has no \"") + NAMES[n] + "\" column");
+        return false;
+      }
+    }
+    columns_ = {*found[0], *found[1], found[2]};
+    header_size_ = record.count;
+    line_end_ = record.ends_with_crlf ? "\r\n" : "\n";
+
+    std::string& line = line_;
+    line.clear();
+    if (record.after_byte_order_mark) line += "\xEF\xBB\xBF";
+    for (std::size_t i = 0; i < record.count; ++i) append_cell(record.cells[i]);
+    for (const ResultColumn& column : result_columns_) append_cell(column.name);
+    append_cell("warnings");
+    write_line();
+    return true;
+  }
+
+  void answer_row(const CsvRecord& record) {
+    messages_.clear();
+    const auto cell = [&](std::size_t i) -> std::string_view {
+      return i < record.count ? std::string_view(record.cells[i]) : std::string_view();
+    };
+    bool readable = true;
+    for (std::size_t i = header_size_; i < record.count; ++i) {
+      if (!record.cells[i].empty()) {
+        add_message("the row has more cells than the header has columns");
+        readable = false;
+        break;
+      }
+    }
+    ShortDistance distance;
+    ShortTime time;
+    ShortDistance target{"", true};
+    std::string error;
+    const std::string_view distance_text = trimmed(cell(columns_.distance));
+    if (distance_text.empty()) {
+      add_message("no distance");
+      readable = false;
+    } else if (!parse_short_distance(std::string(distance_text), distance, error)) {
+      add_message(error);
+      readable = false;
+    }
+    const std::string_view time_text = trimmed(cell(columns_.time));
+    if (time_text.empty()) {
+      add_message("no time");
+      readable = false;
+    } else if (!parse_short_time(std::string(time_text), time, error)) {
+      add_message(error);
+      readable = false;
+    }
+    const std::string_view target_text =
+        columns_.target ? trimmed(cell(*columns_.target)) : std::string_view();
+    if (!target_text.empty() && !parse_short_distance(std::string(target_text), target, error, "target")) {
+      add_message(error);
+      readable = false;
+    }
+
+    const Answer* answer = nullptr;
+    if (readable) {
+      request_ = {distance.text, distance.in_miles, time.hours,     time.minutes,
+                  time.seconds,  target.text,       target.in_miles};
+      form_.start(request_);
+      calculate(form_);
+      answer = &form_.answer();
+      for (const std::string& warning : answer->warnings) add_message(warning);
+      if (answer->stopped) answer = nullptr;
+    }
+    if (answer == nullptr) status_ = 1;
+
+    line_.clear();
+    for (std::size_t i = 0; i < header_size_; ++i) append_cell(cell(i));
+    for (const ResultColumn& column : result_columns_) {
+      append_cell(answer != nullptr ? column.value(*answer) : std::string_view());
+    }
+    append_cell(messages_);
+    write_line();
+  }
+
+  void add_message(std::string_view message) {
+    if (!messages_.empty()) messages_ += WARNING_SEPARATOR;
+    messages_ += message;
+  }
+
+  void append_cell(std::string_view cell) {
+    if (!first_cell_) line_ += ',';
+    first_cell_ = false;
+    append_csv_field(line_, cell);
+  }
+
+  void write_line() {
+    line_ += line_end_;
+    out_.write(line_.data(), static_cast<std::streamsize>(line_.size()));
+    first_cell_ = true;
+  }
+
+  std::ostream& out_;
+  std::ostream& errors_;
+  Progress* progress_;
+  const std::vector<ResultColumn> result_columns_;
+  RequestColumns columns_{};
+  std::size_t header_size_ = 0;
+  const char* line_end_ = "\n";
+  int status_ = 0;
+  // Reused from row to row.
+  std::string line_;
+  bool first_cell_ = true;
+  std::string messages_;
+  Request request_;
+  AnswerForm form_;
+};
+
+}  // namespace
+
+int run_roster(std::istream& in, std::ostream& out, std::ostream& errors, Progress* progress) {
+  Roster roster(out, errors, progress);
+  const CsvReading reading = read_csv(in, [&](const CsvRecord& record) { return roster.on_record(record); });
+  out.flush();
+  return roster.finish(reading);
+}
+
+}  // namespace tavo::cli

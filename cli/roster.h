@@ -1,0 +1,33 @@
+// The roster: CSV in, one request a row, CSV out.
+//
+// The header row names the columns, in any case and order (spaces around a
+// name do not count): `distance` and `time` are needed, `target` is
+// optional; each holds the short form's texts ("5km", "marathon";
+// "[h:]m:s"). Every row is written back with all its cells unchanged and in
+// place, followed by the result columns (result_values.h) and `warnings`:
+// the row's messages joined by "; ". A row that cannot be read (an empty or
+// unreadable cell, more cells than the header) or that a check stops keeps
+// its place with empty results; a row with fewer cells than the header has
+// the rest taken as empty. The output has the input's byte-order mark and
+// line ending (CRLF when the header ends with one, else LF).
+//
+// Returns 0 when every row was answered, 1 when a row could not be read or
+// was stopped, 2 when the input has no header, lacks a needed column, names
+// one twice, cannot be read, or holds an overlong row (what went wrong on
+// `errors`; rows before an overlong one are answered).
+//
+//   name,distance,time / Ann,5km,20:00 -> name,distance,time,tavo,... / Ann,5km,20:00,49.8,6:26.2,...
+//   Bob,5km,                          -> Bob,5km,,,,...,no time
+//   (no time column)                  -> 2, "tavo: the CSV header has no \"time\" column"
+#pragma once
+
+#include <istream>
+#include <ostream>
+
+#include "cli/progress.h"
+
+namespace tavo::cli {
+
+int run_roster(std::istream& in, std::ostream& out, std::ostream& errors, Progress* progress = nullptr);
+
+}  // namespace tavo::cli

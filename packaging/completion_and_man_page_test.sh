@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# completion_and_man_page_test.sh TAVO PACKAGING_DIR: the bash completion
+# offers what a user needs at each place on the command line, and every
+# option that `TAVO --help` lists is both completed and described in the man
+# page, so neither falls behind the program.
+set -euo pipefail
+tavo=$1
+packaging=$2
+completion=$packaging/tavo.bash-completion
+failures=0
+
+# complete WORD...: what the completion offers for the last word, with the
+# words split as bash splits them ("--target=5" is "--target" "=" "5").
+complete_words() {
+  bash -c 'source "$1"; shift; COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1))
+    _tavo tavo "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
+    echo "${COMPREPLY[*]}"' _ "$completion" "$@"
+}
+
+races="1.5km mile 3km 5km 8km 10km 15km 10mi half marathon"
+# expected offer | the words, the last one being completed
+cases=(
+  "--target --target-miles --target-km|tavo --ta"
+  "--json|tavo 5km 20:00 --js"
+  "marathon|tavo ma"
+  "$races|tavo "
+  "|tavo 5km "
+  "|tavo 5km 20:"
+  "mile marathon|tavo 5km 20:00 --target m"
+  "1.5km 10km 15km 10mi|tavo --target = 1"
+  "$races|tavo --target = 10km "
+  "half|tavo --km --distance h"
+  "|tavo --minutes "
+  "$races|tavo --minutes 20 "
+)
+for case in "${cases[@]}"; do
+  expected=${case%%|*}
+  read -r -a words <<<"${case#*|}"
+  # A trailing space in the case is an empty word being completed.
+  [[ $case == *" " ]] && words+=("")
+  offered=$(complete_words "${words[@]}")
+  if [ "$offered" != "$expected" ]; then
+    echo "completing \"${case#*|}\": offered \"$offered\", expected \"$expected\""
+    failures=$((failures + 1))
+  fi
+done
+
+help_options=$("$tavo" --help | sed -n 's/^  \(-h,\)\{0,1\}\(--[a-z-]*\).*/\2/p' | sort)
+[ -n "$help_options" ] || { echo "found no options in $tavo --help"; exit 1; }
+completed_options=$(complete_words tavo - | tr ' ' '\n' | sort)
+if [ "$help_options" != "$completed_options" ]; then
+  echo "the completion's options differ from tavo --help:"
+  diff <(echo "$help_options") <(echo "$completed_options") || true
+  failures=$((failures + 1))
+fi
+# Each option has an entry in the man page's OPTIONS section (which writes
+# a hyphen as \-).
+man_options=$(sed -n '/^\.SH OPTIONS/,/^\.SH /p' "$packaging/tavo.1" | sed 's/\\-/-/g')
+for option in $help_options; do
+  if ! grep -qE "^\.B[IR]? (-h \", \" )?$option( |\$)" <<<"$man_options"; then
+    echo "the man page's OPTIONS have no entry for $option"
+    failures=$((failures + 1))
+  fi
+done
+
+[ "$failures" -eq 0 ] || { echo "$failures failure(s)"; exit 1; }
+echo "completion and man page agree with tavo --help"

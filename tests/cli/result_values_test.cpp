@@ -1,0 +1,53 @@
+// Cutting each value out of its result text, and the columns' order and
+// names, against a whole answer.
+#include "cli/result_values.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace tavo::cli {
+namespace {
+
+TEST(ResultValues, TheNumberPartOfEachText) {
+  struct Case {
+    const char* text;
+    const char* label;
+    const char* value;
+  };
+  const Case cases[] = {
+      {"TAVO = 49.8", "TAVO =", "49.8"},
+      {" 6:26.2 per mile", "", "6:26.2"},
+      {"386242:33.6 per mile", "", "386242:33.6"},
+      {"Easy/Long:  8:15 per mile", "Easy/Long:", "8:15"},
+      {" or                5:08 per km", " or", "5:08"},
+      {"Intervals:   94.2 secs per 400 m", "Intervals:", "94.2"},
+      {"Reps:        -6.0 secs per 400 m", "Reps:", "-6.0"},
+      {"Target time:  1:26:16", "Target time:", "1:26:16"},
+      {" ", "Target time:", ""},
+      {" 1500              5:24.9", " 1500  ", "5:24.9"},
+      {"15 km       1:03:46", "15 km  ", "1:03:46"},
+      {"10 km         --:--", "10 km  ", "--:--"},
+      {"Resultant TAVO", "TAVO =", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(value_after_label(c.text, c.label), c.value) << c.text;
+}
+
+TEST(ResultValues, ColumnsOfAWholeAnswer) {
+  const Answer answer = run_request({"5", false, "", "20", "", "10", false});
+  std::string names;
+  std::string values;
+  for (const ResultColumn& column : standard_result_columns()) {
+    names += column.name + ",";
+    values += std::string(column.value(answer)) + ",";
+  }
+  EXPECT_EQ(names,
+            "tavo,pace_per_mile,pace_per_km,easy_per_mile,easy_per_km,threshold_per_mile,threshold_per_km,"
+            "interval_per_400m,reps_per_400m,target_time,1500m,1mi,5km,8km,10km,15km,half,marathon,");
+  EXPECT_EQ(values,
+            "49.8,6:26.2,4:00.0,8:15,5:08,6:53,4:17,94.2,88.2,41:28,5:24.9,5:51.0,20:00,32:47,41:28,"
+            "1:03:46,1:31:50,3:11:17,");
+}
+
+}  // namespace
+}  // namespace tavo::cli
