@@ -12,7 +12,7 @@ import { test } from 'node:test';
 import { pathToFileURL } from 'node:url';
 
 import { SITE_DIR, nativeAnswers } from './support/native.js';
-import { makeRequests } from './support/requests.js';
+import { describeRequests, makeRequests } from './support/requests.js';
 
 const REQUEST_COUNT = Number(process.env.TAVO_COMPARE_COUNT ?? 20000);
 
@@ -32,7 +32,8 @@ test(`${REQUEST_COUNT} requests: the module answers as the native tavo --batch`,
 
   const report = differences.map((d) => JSON.stringify(d)).join('\n');
   await writeFile(resolve(SITE_DIR, '../core_vs_native_differences.jsonl'), report);
-  console.log(`module vs native: ${differences.length} of ${REQUEST_COUNT} answers differ (${stopped} stopped requests among them compared)`);
+  console.log(`module vs native requests: ${describeRequests(requests)}`);
+  console.log(`module vs native: ${differences.length} of ${REQUEST_COUNT} answers differ (${stopped} of the requests stopped by a check)`);
   for (const difference of differences) {
     console.log(`  request ${JSON.stringify(difference.request)}\n    native ${difference.native}\n    module ${difference.module}`);
   }

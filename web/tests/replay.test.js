@@ -10,7 +10,7 @@ import { after, before, test } from 'node:test';
 import { dumps } from './support/answers.js';
 import { calculateThroughFields, fieldTexts, openBrowser, openPage, shownAnswer } from './support/browser.js';
 import { nativeAnswers } from './support/native.js';
-import { makeRequests } from './support/requests.js';
+import { describeRequests, makeRequests } from './support/requests.js';
 
 const REQUEST_COUNT = 320;
 const RESULT_KEYS = ['index_line', 'pace_per_mile', 'pace_per_km', 'target_time', 'training_paces', 'equivalents'];
@@ -47,6 +47,7 @@ test(`${REQUEST_COUNT} requests of our own through the page match tavo --batch b
     const actual = dumps(await shownAnswer(page));
     if (actual !== expected) failures.push(`request ${i + 1} ${dumps(request)}\n  page     ${actual}\n  expected ${expected}`);
   }
+  console.log(`replay requests: ${describeRequests(requests)}`);
   console.log(`replay through the page: ${REQUEST_COUNT - failures.length} passed, ${failures.length} failed (${stopped} stopped by a check)`);
   assert.deepEqual(failures.slice(0, 10), []);
   browser.assertNoErrors();

@@ -160,3 +160,17 @@ export function makeRequests({ count, seed, lineBreaks }) {
   }
   return requests;
 }
+
+// How many requests hold each kind of hostile text, for the tests' reports.
+export function describeRequests(requests) {
+  const fields = (request) => ['distance', 'hours', 'minutes', 'seconds', 'target'].map((field) => request[field] ?? '');
+  const count = (test) => requests.filter((request) => fields(request).some(test)).length;
+  return [
+    `${count((text) => /[\u0080-\u00ff]/.test(text))} with bytes above 127`,
+    `${count((text) => text.includes('\u0000'))} with NULs`,
+    `${count((text) => /[\u0001-\u0008\u000e-\u001f\u007f]/.test(text))} with other controls`,
+    `${count((text) => /[\r\n]/.test(text))} with line breaks`,
+    `${count((text) => text.length >= 79)} with a field of 79 bytes or more`,
+    `${count((text) => /^\s*-\d/.test(text))} with a negative number`,
+  ].join(', ');
+}
