@@ -24,7 +24,13 @@ const TYPES = {
 export function startServer(siteDir, port = 0) {
   const root = resolve(siteDir);
   const server = createServer(async (request, response) => {
-    let path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+    let path;
+    try {
+      path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+    } catch {
+      response.writeHead(400, { 'content-type': 'text/plain' }).end('bad request');
+      return;
+    }
     if (path.endsWith('/')) path += 'index.html';
     const file = resolve(root, '.' + path);
     const type = TYPES[extname(file)];
