@@ -77,7 +77,7 @@ function showResults(answer) {
   const inMiles = form.elements.distance_unit.value !== 'km';
   const chart = drawChart(byId('chart'), answer, inMiles, (row) => core?.plotDistance(row, inMiles) ?? 0);
   byId('chart-figure').hidden = !chart;
-  byId('chart-caption').textContent = chart ? `Predicted pace per ${inMiles ? 'mile' : 'km'} against distance (log scale)` : '';
+  byId('chart-caption').textContent = chart ? `Predicted pace per ${inMiles ? 'mile' : 'km'} against distance (log scale), slower paces higher up` : '';
 }
 
 function showAlerts(messages, kind) {

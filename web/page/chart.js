@@ -13,7 +13,7 @@
 const SVG = 'http://www.w3.org/2000/svg';
 const WIDTH = 640;
 const HEIGHT = 300;
-const PLOT = { left: 56, right: 620, top: 24, bottom: 232 };
+const PLOT = { left: 56, right: 620, top: 24, bottom: 226 };
 const TARGET_ROW = 8;
 
 // Minutes of a clock reading, or null: "m:ss", "m:ss.s" or "h:mm:ss".
@@ -81,7 +81,7 @@ export function drawChart(svg, answer, inMiles, plotDistance) {
     element(
       'text',
       { class: 'axis-title', x: 16, y: (PLOT.top + PLOT.bottom) / 2, 'text-anchor': 'middle', transform: `rotate(-90 16 ${(PLOT.top + PLOT.bottom) / 2})` },
-      `pace per ${inMiles ? 'mile' : 'km'}, slower up`,
+      `pace per ${inMiles ? 'mile' : 'km'}`,
     ),
   );
   if (racePace > 0) {
@@ -97,7 +97,7 @@ export function drawChart(svg, answer, inMiles, plotDistance) {
     group.append(
       element('title', {}, p.title),
       element('circle', { cx: x(p.distance), cy: y(p.pace), r: 5 }),
-      element('text', { class: 'label', x: x(p.distance), y: PLOT.bottom + (i % 2 ? 34 : 18), 'text-anchor': 'middle' }, p.label),
+      element('text', { class: 'label', x: x(p.distance), y: PLOT.bottom + (i % 2 ? 42 : 20), 'text-anchor': 'middle' }, p.label),
     );
     svg.append(group);
   });
