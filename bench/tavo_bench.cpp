@@ -2,8 +2,8 @@
 //
 // Goals: a whole request at most 3x its model work alone; a result text at
 // most 2x snprintf of the same value; a --batch line and a --csv row each at
-// most 1.5x the same request alone. After the table, the program prints these
-// ratios of CPU times measured in the same run.
+// most 1.5x the same request alone; its splits adding at most 10 percent. After the table, the program prints
+// these ratios of CPU times measured in the same run.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "calculator/calculate.h"
+#include "calculator/extras.h"
 #include "calculator/memory_form.h"
 #include "calculator/target_and_equivalents.h"
 #include "cli/batch.h"
@@ -41,6 +42,20 @@ void whole_request(benchmark::State& state) {
   }
 }
 BENCHMARK(whole_request);
+
+// The same request with its splits: pace splits and the even-pace band over
+// the 10 km target.
+void request_with_splits(benchmark::State& state) {
+  InMemoryForm form;
+  form.enter({"5", false, "", "20", "", "10", false});
+  AcceptedRequest accepted;
+  for (auto _ : state) {
+    calculate(form, &accepted);
+    const std::vector<std::string> splits = splits_lines(accepted);
+    benchmark::DoNotOptimize(splits.back().data());
+  }
+}
+BENCHMARK(request_with_splits);
 
 // The same request's numbers alone: index, both race paces, training paces,
 // nine predictions; no texts, no form.
@@ -176,6 +191,7 @@ class RatioReporter final : public benchmark::ConsoleReporter {
         {"a result text / snprintf", "result_text", 1, "snprintf_text", 2},
         {"a --batch line / the request alone", "batch_line", LINES_PER_RUN, "whole_request", 1.5},
         {"a --csv row / the request alone", "csv_row", LINES_PER_RUN, "whole_request", 1.5},
+        {"a request with splits / without", "request_with_splits", 1, "whole_request", 1.1},
     };
     std::cout << "\nRatios of CPU time (goal in brackets):\n";
     for (const Goal& goal : goals) {

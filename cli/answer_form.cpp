@@ -19,6 +19,7 @@ void AnswerForm::start(const Request& request) {
   list_append(List::training_paces, TRAINING_PACES_HEADING);
   recycle(answer_.equivalents);
   list_append(List::equivalents, EQUIVALENTS_HEADING);
+  answer_.extras = {};
   change_count_ = 0;
 }
 
@@ -28,6 +29,8 @@ const Answer& AnswerForm::answer() {
   answer_.stopped = change_count_ == 0;
   return answer_;
 }
+
+void AnswerForm::set_extras(ExtraResults extras) { answer_.extras = std::move(extras); }
 
 Answer AnswerForm::take_answer() && {
   answer();

@@ -28,6 +28,8 @@ class AnswerForm final : public Form {
   // What the form shows once the calculation is over.
   const Answer& answer();
   Answer take_answer() &&;
+  // The extra results of the request, computed after it.
+  void set_extras(ExtraResults extras);
 
   std::function<void(const char* text)> on_warning;
 

@@ -80,7 +80,9 @@ void append_quoted(std::string& out, const std::string& text) {
   out += '"';
 }
 
-void append_list(std::string& out, const std::vector<std::string>& lines) {
+}  // namespace
+
+void append_json_list(std::string& out, const std::vector<std::string>& lines) {
   out += '[';
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (i > 0) out += ", ";
@@ -88,8 +90,6 @@ void append_list(std::string& out, const std::vector<std::string>& lines) {
   }
   out += ']';
 }
-
-}  // namespace
 
 std::string answer_json(const Answer& answer) {
   std::string out;
@@ -103,7 +103,7 @@ void append_answer_json(std::string& out, const Answer& answer) {
   out += "{\"stopped\": ";
   out += answer.stopped ? "true" : "false";
   out += ", \"warnings\": ";
-  append_list(out, answer.warnings);
+  append_json_list(out, answer.warnings);
   const std::pair<const char*, const std::string*> fields[] = {
       {"index_line", &answer.index_line},
       {"pace_per_mile", &answer.pace_per_mile},
@@ -117,9 +117,9 @@ void append_answer_json(std::string& out, const Answer& answer) {
     append_quoted(out, *text);
   }
   out += ", \"training_paces\": ";
-  append_list(out, answer.training_paces);
+  append_json_list(out, answer.training_paces);
   out += ", \"equivalents\": ";
-  append_list(out, answer.equivalents);
+  append_json_list(out, answer.equivalents);
   out += '}';
 }
 

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "cli/batch.h"
+#include "cli/extra_results.h"
 #include "cli/human_output.h"
 #include "cli/json_lines.h"
 #include "cli/progress.h"
@@ -44,6 +45,8 @@ Batch (one JSON request a line in, one JSON answer a line out):
 Roster (CSV with a header naming distance, time and optionally target, in the
 short form; other columns pass through; results and warnings are added):
   tavo --csv roster.csv > results.csv        or: tavo --csv < roster.csv
+Splits and more distances, beside the usual results (also in --json and --csv):
+  tavo 5km 20:00 --target 10km --splits --distances 3000m,2mi,25km
 Batch and roster runs show their progress when standard error is a terminal.
 Distances start in miles, as the dialog does; a text beginning with m or h
 means the marathon or the half-marathon. Empty fields count as zero.
@@ -63,6 +66,8 @@ struct Options {
   bool json = false;
   bool batch = false;
   std::string csv_path;
+  tavo::cli::ExtraRequest extras;
+  std::string distance_list;
 };
 
 // Fills the request's distance fields from the short form; false with a
@@ -130,6 +135,14 @@ int run(int argc, char** argv) {
                              "on standard output")
                   ->expected(0, 1)
                   ->type_name("[FILE]");
+  auto* splits = app.add_flag("--splits", options.extras.splits,
+                              "also the track and threshold paces as split times, and even-pace times at "
+                              "every km and mile of the target (or of the race)");
+  auto* distances =
+      app.add_option("--distances", options.distance_list,
+                     "also predicted times over these distances, 1.5 to 50 km, comma-separated: "
+                     "3000m,2mi,10mi,25km")
+          ->type_name("LIST");
   miles->excludes(km);
   target_miles->excludes(target_km);
   batch->excludes(json);
@@ -137,11 +150,13 @@ int run(int argc, char** argv) {
   csv->excludes(batch);
   for (CLI::Option* request_option : app.get_options()) {
     const std::string& name = request_option->get_name();
-    if (request_option != batch && request_option != csv && !name.empty() && name != "--help" &&
-        name != "--version" && name != "--json") {
-      batch->excludes(request_option);
-      csv->excludes(request_option);
+    if (request_option == batch || request_option == csv || name.empty() || name == "--help" ||
+        name == "--version" || name == "--json") {
+      continue;
     }
+    batch->excludes(request_option);
+    // A roster's rows take the extras asked for.
+    if (request_option != splits && request_option != distances) csv->excludes(request_option);
   }
 
   try {
@@ -151,17 +166,27 @@ int run(int argc, char** argv) {
     return status == 0 ? 0 : EXIT_USAGE;
   }
 
+  if (distances->count() > 0) {
+    std::string error;
+    if (!parse_distance_list(options.distance_list, options.extras.distances, error)) {
+      std::cerr << "tavo: " << error << '\n';
+      return EXIT_USAGE;
+    }
+    options.extras.distances_asked = true;
+  }
+  const ExtraRequest& extras = options.extras;
+
   Progress progress(std::cerr, isatty(STDERR_FILENO) == 1);
   if (options.batch) return run_batch(std::cin, std::cout, &progress);
   if (csv->count() > 0) {
     if (options.csv_path.empty() || options.csv_path == "-")
-      return run_roster(std::cin, std::cout, std::cerr, &progress);
+      return run_roster(std::cin, std::cout, std::cerr, &progress, extras);
     std::ifstream file(options.csv_path, std::ios::binary);
     if (!file) {
       std::cerr << "tavo: cannot open " << options.csv_path << ": " << std::strerror(errno) << '\n';
       return EXIT_USAGE;
     }
-    return run_roster(file, std::cout, std::cerr, &progress);
+    return run_roster(file, std::cout, std::cerr, &progress, extras);
   }
 
   options.has_distance = distance->count() > 0;
@@ -170,14 +195,15 @@ int run(int argc, char** argv) {
   if (!options.words.empty() && !apply_short_form(options)) return EXIT_USAGE;
 
   if (options.json) {
-    const Answer answer = run_request(request);
-    std::cout << answer_json(answer) << '\n';
+    const Answer answer = run_request(request, nullptr, extras);
+    std::cout << answer_json_with_extras(answer, extras) << '\n';
     return answer.stopped ? EXIT_STOPPED : 0;
   }
-  const Answer answer =
-      run_request(request, [](const char* text) { std::cerr << "tavo: warning: " << text << '\n'; });
+  const Answer answer = run_request(
+      request, [](const char* text) { std::cerr << "tavo: warning: " << text << '\n'; }, extras);
   if (answer.stopped) return EXIT_STOPPED;
   print_answer(answer, std::cout);
+  print_extras(answer, extras, std::cout);
   return 0;
 }
 }  // namespace

@@ -4,14 +4,19 @@
 
 #include "calculator/calculate.h"
 #include "cli/answer_form.h"
+#include "cli/extra_results.h"
 
 namespace tavo::cli {
 
-Answer run_request(const Request& request, const std::function<void(const char* text)>& on_warning) {
+Answer run_request(const Request& request, const std::function<void(const char* text)>& on_warning,
+                   const ExtraRequest& extras) {
   AnswerForm form;
   form.on_warning = on_warning;
   form.start(request);
-  calculate(form);
+  AcceptedRequest accepted;
+  calculate(form, &accepted);
+  if (extras.any())
+    form.set_extras(extra_results(extras, form.answer().stopped ? nullptr : &accepted, on_warning));
   return std::move(form).take_answer();
 }
 

@@ -12,11 +12,27 @@
 #include <string>
 #include <vector>
 
+#include "calculator/extras.h"       // ChosenDistance
 #include "calculator/memory_form.h"  // FormEntries
 
 namespace tavo::cli {
 
 using Request = FormEntries;
+
+// Extra results asked for beside the request's own (cli/extra_results.h).
+struct ExtraRequest {
+  bool splits = false;
+  bool distances_asked = false;
+  std::vector<ChosenDistance> distances;
+
+  bool any() const { return splits || distances_asked; }
+};
+
+struct ExtraResults {
+  std::vector<std::string> splits;
+  std::vector<std::string> distances;
+  std::vector<std::string> distance_warnings;
+};
 
 struct Answer {
   bool stopped = false;
@@ -27,9 +43,11 @@ struct Answer {
   std::string target_time;
   std::vector<std::string> training_paces;
   std::vector<std::string> equivalents;
+  ExtraResults extras;  // empty unless asked for
 };
 
 // `on_warning`, when set, hears each warning at the moment it is shown.
-Answer run_request(const Request& request, const std::function<void(const char* text)>& on_warning = nullptr);
+Answer run_request(const Request& request, const std::function<void(const char* text)>& on_warning = nullptr,
+                   const ExtraRequest& extras = {});
 
 }  // namespace tavo::cli

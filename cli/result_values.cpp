@@ -30,6 +30,48 @@ ResultColumn line_column(const char* name, std::vector<std::string> Answer::*lis
           std::move(label)};
 }
 
+ResultColumn extra_line_column(std::string name, std::vector<std::string> ExtraResults::*list,
+                               std::size_t line, std::string label) {
+  return {std::move(name),
+          [list, line](const Answer& answer) -> const std::string* {
+            const std::vector<std::string>& lines = answer.extras.*list;
+            return line < lines.size() ? &lines[line] : nullptr;
+          },
+          std::move(label)};
+}
+
+// The splits list: its heading, then sections of a heading and split lines,
+// each line a label of eight characters and a time.
+constexpr std::size_t SPLIT_LABEL_WIDTH = 8;
+constexpr const char* TRACK_SPLIT_NAMES[] = {"200m", "300m", "400m", "600m", "800m", "1000m", "1200m", "1mi"};
+constexpr const char* TRACK_SPLIT_LABELS[] = {"  200 m ", "  300 m ", "  400 m ", "  600 m ",
+                                              "  800 m ", " 1000 m ", " 1200 m ", "  1 mi  "};
+constexpr const char* THRESHOLD_SPLIT_NAMES[] = {"400m", "1km", "1mi"};
+constexpr const char* THRESHOLD_SPLIT_LABELS[] = {"  400 m ", "  1 km  ", "  1 mi  "};
+constexpr std::size_t FIRST_INTERVAL_LINE = 2;
+constexpr std::size_t FIRST_REPS_LINE = FIRST_INTERVAL_LINE + std::size(TRACK_SPLIT_NAMES) + 1;
+constexpr std::size_t FIRST_THRESHOLD_LINE = FIRST_REPS_LINE + std::size(TRACK_SPLIT_NAMES) + 1;
+constexpr std::size_t FIRST_EVEN_PACE_LINE = FIRST_THRESHOLD_LINE + std::size(THRESHOLD_SPLIT_NAMES) + 1;
+
+std::string_view without_spaces_around(std::string_view text) {
+  const std::size_t start = text.find_first_not_of(' ');
+  if (start == std::string_view::npos) return {};
+  return text.substr(start, text.find_last_not_of(' ') - start + 1);
+}
+
+// "1 km 4:00.0; 1 mi 6:26.2; ...; Finish 20:00": each mark's label and time.
+void compose_even_pace(const Answer& answer, std::string& value) {
+  const std::vector<std::string>& lines = answer.extras.splits;
+  for (std::size_t i = FIRST_EVEN_PACE_LINE; i < lines.size(); ++i) {
+    const std::string_view line = lines[i];
+    const std::string_view label = line.substr(0, SPLIT_LABEL_WIDTH);
+    if (!value.empty()) value += "; ";
+    value += without_spaces_around(label);
+    value += ' ';
+    value += value_after_label(line, label);
+  }
+}
+
 }  // namespace
 
 std::vector<ResultColumn> standard_result_columns() {
@@ -54,6 +96,36 @@ std::vector<ResultColumn> standard_result_columns() {
   for (std::size_t i = 0; i < std::size(EQUIVALENT_NAMES); ++i) {
     columns.push_back(
         line_column(EQUIVALENT_NAMES[i], &Answer::equivalents, i + 1, equivalent_distances[i].label));
+  }
+  return columns;
+}
+
+std::vector<ResultColumn> extra_result_columns(const ExtraRequest& extras) {
+  std::vector<ResultColumn> columns;
+  if (extras.splits) {
+    for (std::size_t i = 0; i < std::size(TRACK_SPLIT_NAMES); ++i) {
+      columns.push_back(extra_line_column(std::string("interval_") + TRACK_SPLIT_NAMES[i],
+                                          &ExtraResults::splits, FIRST_INTERVAL_LINE + i,
+                                          TRACK_SPLIT_LABELS[i]));
+    }
+    for (std::size_t i = 0; i < std::size(TRACK_SPLIT_NAMES); ++i) {
+      columns.push_back(extra_line_column(std::string("reps_") + TRACK_SPLIT_NAMES[i], &ExtraResults::splits,
+                                          FIRST_REPS_LINE + i, TRACK_SPLIT_LABELS[i]));
+    }
+    for (std::size_t i = 0; i < std::size(THRESHOLD_SPLIT_NAMES); ++i) {
+      columns.push_back(extra_line_column(std::string("threshold_") + THRESHOLD_SPLIT_NAMES[i],
+                                          &ExtraResults::splits, FIRST_THRESHOLD_LINE + i,
+                                          THRESHOLD_SPLIT_LABELS[i]));
+    }
+    ResultColumn even_pace{"even_pace", [](const Answer&) -> const std::string* { return nullptr; }, ""};
+    even_pace.compose = compose_even_pace;
+    columns.push_back(std::move(even_pace));
+  }
+  // The distances list: its heading, then one line a distance, labelled by
+  // its word padded to eight characters or followed by a space.
+  for (std::size_t i = 0; i < extras.distances.size(); ++i) {
+    const std::string& word = extras.distances[i].label;
+    columns.push_back(extra_line_column(word, &ExtraResults::distances, i + 1, word));
   }
   return columns;
 }

@@ -32,10 +32,19 @@ struct ResultColumn {
   // The answer's text that holds the value; null when the answer has none.
   std::function<const std::string*(const Answer&)> text;
   std::string label;
+  // Set instead of `text` for a value made of several texts' values.
+  std::function<void(const Answer&, std::string& value)> compose = nullptr;
 
   std::string_view value(const Answer& answer) const {
     const std::string* whole = text(answer);
     return whole == nullptr ? std::string_view() : value_after_label(*whole, label);
+  }
+  // Either kind of column; a composed value is written into `scratch`.
+  std::string_view value(const Answer& answer, std::string& scratch) const {
+    if (!compose) return value(answer);
+    scratch.clear();
+    compose(answer, scratch);
+    return scratch;
   }
 };
 
@@ -43,5 +52,12 @@ struct ResultColumn {
 // eight equivalents, in that order. Further columns (from flags that add
 // results) go after these.
 std::vector<ResultColumn> standard_result_columns();
+
+// The columns of the extras asked for: with splits, `interval_200m` to
+// `interval_1mi`, `reps_200m` to `reps_1mi`, `threshold_400m`,
+// `threshold_1km`, `threshold_1mi` and `even_pace` (each mark's label and
+// time, "1 km 4:00.0; 1 mi 6:26.2; ...; Finish 20:00"); with distances, one
+// column a distance, named by its word.
+std::vector<ResultColumn> extra_result_columns(const ExtraRequest& extras);
 
 }  // namespace tavo::cli

@@ -8,6 +8,7 @@
 #include "calculator/calculate.h"
 #include "cli/answer_form.h"
 #include "cli/csv_records.h"
+#include "cli/extra_results.h"
 #include "cli/result_values.h"
 #include "cli/short_form.h"
 
@@ -41,10 +42,20 @@ struct RequestColumns {
   std::optional<std::size_t> target;
 };
 
+std::vector<ResultColumn> all_columns(const ExtraRequest& extras) {
+  std::vector<ResultColumn> columns = standard_result_columns();
+  for (ResultColumn& column : extra_result_columns(extras)) columns.push_back(std::move(column));
+  return columns;
+}
+
 class Roster {
  public:
-  Roster(std::ostream& out, std::ostream& errors, Progress* progress)
-      : out_(out), errors_(errors), progress_(progress), result_columns_(standard_result_columns()) {}
+  Roster(std::ostream& out, std::ostream& errors, Progress* progress, const ExtraRequest& extras)
+      : out_(out),
+        errors_(errors),
+        progress_(progress),
+        extras_(extras),
+        result_columns_(all_columns(extras)) {}
 
   bool on_record(const CsvRecord& record) {
     if (record.number == 1) return read_header(record);
@@ -147,9 +158,13 @@ class Roster {
       request_ = {distance.text, distance.in_miles, time.hours,     time.minutes,
                   time.seconds,  target.text,       target.in_miles};
       form_.start(request_);
-      calculate(form_);
+      calculate(form_, &accepted_);
+      if (extras_.any()) {
+        form_.set_extras(extra_results(extras_, form_.answer().stopped ? nullptr : &accepted_));
+      }
       answer = &form_.answer();
       for (const std::string& warning : answer->warnings) add_message(warning);
+      for (const std::string& warning : answer->extras.distance_warnings) add_message(warning);
       if (answer->stopped) answer = nullptr;
     }
     if (answer == nullptr) status_ = 1;
@@ -157,7 +172,7 @@ class Roster {
     line_.clear();
     for (std::size_t i = 0; i < header_size_; ++i) append_cell(cell(i));
     for (const ResultColumn& column : result_columns_) {
-      append_cell(answer != nullptr ? column.value(*answer) : std::string_view());
+      append_cell(answer != nullptr ? column.value(*answer, composed_value_) : std::string_view());
     }
     append_cell(messages_);
     write_line();
@@ -183,6 +198,7 @@ class Roster {
   std::ostream& out_;
   std::ostream& errors_;
   Progress* progress_;
+  const ExtraRequest& extras_;
   const std::vector<ResultColumn> result_columns_;
   RequestColumns columns_{};
   std::size_t header_size_ = 0;
@@ -194,12 +210,15 @@ class Roster {
   std::string messages_;
   Request request_;
   AnswerForm form_;
+  AcceptedRequest accepted_;
+  std::string composed_value_;
 };
 
 }  // namespace
 
-int run_roster(std::istream& in, std::ostream& out, std::ostream& errors, Progress* progress) {
-  Roster roster(out, errors, progress);
+int run_roster(std::istream& in, std::ostream& out, std::ostream& errors, Progress* progress,
+               const ExtraRequest& extras) {
+  Roster roster(out, errors, progress, extras);
   const CsvReading reading = read_csv(in, [&](const CsvRecord& record) { return roster.on_record(record); });
   out.flush();
   return roster.finish(reading);

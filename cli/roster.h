@@ -25,9 +25,14 @@
 #include <ostream>
 
 #include "cli/progress.h"
+#include "cli/request.h"
 
 namespace tavo::cli {
 
-int run_roster(std::istream& in, std::ostream& out, std::ostream& errors, Progress* progress = nullptr);
+// `extras` adds the columns of the extra results asked for, after the
+// standard ones (result_values.h) and before `warnings`; the warnings of the
+// chosen distances join the row's messages.
+int run_roster(std::istream& in, std::ostream& out, std::ostream& errors, Progress* progress = nullptr,
+               const ExtraRequest& extras = {});
 
 }  // namespace tavo::cli

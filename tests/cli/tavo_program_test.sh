@@ -66,6 +66,15 @@ for bad in "--csv --json" "--csv --batch" "--csv --distance 5" "--csv x.csv 5km 
 done
 "$tavo" --csv "$roster" 2>&1 >/dev/null | grep -q . && { echo "FAIL: progress shown off a terminal"; failures=$((failures + 1)); }
 
+message=$("$tavo" 5km 20:00 --distances 3000m,60km 2>&1 >/dev/null); check "--distances out of range" 2 $?
+same "an out-of-range distance says so" "$message" "tavo: --distances: 60km is not between 1.5 and 50 km"
+"$tavo" --batch --splits </dev/null >/dev/null 2>&1; check "--splits is not a batch option" 2 $?
+with_splits=$("$tavo" 5km 20:00 --splits --distances 3000m); check "--splits --distances" 0 $?
+same "the extras follow the usual results, each after an empty line" "$(printf '%s\n' "$with_splits" | tail -3)" \
+  "$(printf '\nOther Distances\n3000m      11:35')"
+same "the usual results are unchanged by the extras" "$(printf "%s\n" "$with_splits" | head -23)" \
+  "$("$tavo" 5km 20:00)"
+
 "$tavo" 5km 20:00 >/dev/full 2>/dev/null; check "answers that cannot be written" 3 $?
 
 if [ $failures -ne 0 ]; then echo "$failures failed"; exit 1; fi

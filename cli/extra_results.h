@@ -1,0 +1,45 @@
+// The extra results a user may ask for beside each request: --splits and
+// --distances LIST. Their texts are the calculator's (calculator/extras.h);
+// this is only what was asked for, the reading of the list, and where the
+// texts land in an answer.
+//
+// A distance list is comma-separated short-form distances, each from 1.5 to
+// 50 km, with metres allowed too ("3000m"); each keeps its word as its
+// label. In JSON the extras sit under keys of their own, present only when
+// asked for: "splits", "distances" and "distance_warnings" (the warnings
+// of the chosen distances' predictions, in order); a stopped request has
+// empty lists there.
+//
+//   "3000m,2mi,10mi,25km" -> 3, 3.218688, 16.09344, 25 km
+//   "60km"                -> error "--distances: 60km is not between 1.5 and 50 km"
+//   "5"                   -> error (the unit is missing)
+#pragma once
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "calculator/calc_input.h"
+#include "calculator/extras.h"
+#include "cli/request.h"
+
+namespace tavo::cli {
+
+// On failure, returns false and says why in `error`.
+bool parse_distance_list(const std::string& list, std::vector<ChosenDistance>& distances, std::string& error);
+
+// The asked-for texts of an accepted request; all empty for a stopped one
+// (`accepted` null). `on_warning`, when set, hears each warning as it is
+// raised.
+ExtraResults extra_results(const ExtraRequest& request, const AcceptedRequest* accepted,
+                           const std::function<void(const char* text)>& on_warning = nullptr);
+
+// The answer as answer_json writes it, with the keys of the extras asked
+// for after all of its own.
+std::string answer_json_with_extras(const Answer& answer, const ExtraRequest& request);
+
+// The lists asked for, each after an empty line, for the human output.
+void print_extras(const Answer& answer, const ExtraRequest& request, std::ostream& out);
+
+}  // namespace tavo::cli
