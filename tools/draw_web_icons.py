@@ -4,7 +4,7 @@
 Usage: draw_web_icons.py OUTPUT_DIR
 
 Writes icon.svg and its pictures icon-192.png and icon-512.png (for the web
-app manifest). One list of shapes, on a 64 x 64 canvas, is both written as
+app manifest; indexed colour, as they hold few colours). One list of shapes, on a 64 x 64 canvas, is both written as
 SVG and painted into the PNGs (four samples a pixel), so the three agree and
 the output is the same on every run. The colours are those of the Windows
 icons (tools/draw_icons.py): navy case, red hand, black and white flag.
@@ -120,12 +120,21 @@ def png_bytes(items, size):
                 line += bytes(4)
         rows.append(bytes(line))
 
+    # The four samples a pixel blend few colours: an indexed image with a
+    # palette (and its transparency) is a quarter of the RGBA one.
+    palette = sorted({row[i:i + 4] for row in rows for i in range(1, len(row), 4)})
+    assert len(palette) <= 256, "too many colours for a palette"
+    index = {colour: i for i, colour in enumerate(palette)}
+    indexed = b"".join(bytes([0]) + bytes(index[row[i:i + 4]] for i in range(1, len(row), 4)) for row in rows)
+
     def chunk(kind, data):
         return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
 
-    header = struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(b"".join(rows), 9))
-            + chunk(b"IEND", b""))
+    header = struct.pack(">IIBBBBB", size, size, 8, 3, 0, 0, 0)
+    plte = b"".join(colour[:3] for colour in palette)
+    trns = bytes(colour[3] for colour in palette)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"PLTE", plte) + chunk(b"tRNS", trns)
+            + chunk(b"IDAT", zlib.compress(indexed, 9)) + chunk(b"IEND", b""))
 
 
 def main():
