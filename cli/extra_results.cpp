@@ -14,26 +14,11 @@ bool ends_with_metres(const std::string& word) {
   return (before >= '0' && before <= '9') || before == '.';
 }
 
-bool is_plain_number(const std::string& text) {
-  bool any_digit = false;
-  bool seen_point = false;
-  for (const char c : text) {
-    if (c >= '0' && c <= '9') {
-      any_digit = true;
-    } else if (c == '.' && !seen_point) {
-      seen_point = true;
-    } else {
-      return false;
-    }
-  }
-  return any_digit;
-}
-
 bool parse_chosen_distance(const std::string& word, ChosenDistance& distance, std::string& error) {
   double km = 0;
   if (ends_with_metres(word)) {
     const std::string number = word.substr(0, word.size() - 1);
-    if (!is_plain_number(number)) {
+    if (!is_plain_number(number, true)) {
       error = "--distances: cannot read \"" + word + "\"";
       return false;
     }
@@ -82,7 +67,7 @@ ExtraResults extra_results(const ExtraRequest& request, const AcceptedRequest* a
   ExtraResults results;
   if (accepted == nullptr) return results;
   if (request.splits) results.splits = splits_lines(*accepted);
-  if (request.distances_asked) {
+  if (!request.distances.empty()) {
     auto warn = [&](const char* text) {
       results.distance_warnings.emplace_back(text);
       if (on_warning) on_warning(text);
@@ -101,7 +86,7 @@ std::string answer_json_with_extras(const Answer& answer, const ExtraRequest& re
     out += ", \"splits\": ";
     append_json_list(out, results.splits);
   }
-  if (request.distances_asked) {
+  if (!request.distances.empty()) {
     out += ", \"distances\": ";
     append_json_list(out, results.distances);
     out += ", \"distance_warnings\": ";
@@ -116,7 +101,7 @@ void print_extras(const Answer& answer, const ExtraRequest& request, std::ostrea
     out << '\n';
     for (const std::string& line : answer.extras.splits) out << line << '\n';
   }
-  if (request.distances_asked) {
+  if (!request.distances.empty()) {
     out << '\n';
     for (const std::string& line : answer.extras.distances) out << line << '\n';
   }

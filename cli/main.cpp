@@ -172,7 +172,6 @@ int run(int argc, char** argv) {
       std::cerr << "tavo: " << error << '\n';
       return EXIT_USAGE;
     }
-    options.extras.distances_asked = true;
   }
   const ExtraRequest& extras = options.extras;
 

@@ -22,10 +22,9 @@ using Request = FormEntries;
 // Extra results asked for beside the request's own (cli/extra_results.h).
 struct ExtraRequest {
   bool splits = false;
-  bool distances_asked = false;
-  std::vector<ChosenDistance> distances;
+  std::vector<ChosenDistance> distances;  // none unless asked for: a list is never empty
 
-  bool any() const { return splits || distances_asked; }
+  bool any() const { return splits || !distances.empty(); }
 };
 
 struct ExtraResults {

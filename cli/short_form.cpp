@@ -13,7 +13,8 @@ std::string lower_case(std::string text) {
   return text;
 }
 
-// Digits with at most one decimal point, and at least one digit.
+}  // namespace
+
 bool is_plain_number(const std::string& text, bool fraction_allowed) {
   bool any_digit = false;
   bool seen_point = false;
@@ -28,8 +29,6 @@ bool is_plain_number(const std::string& text, bool fraction_allowed) {
   }
   return any_digit;
 }
-
-}  // namespace
 
 bool parse_short_distance(const std::string& word, ShortDistance& distance, std::string& error,
                           const char* what) {

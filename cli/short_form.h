@@ -34,4 +34,8 @@ bool parse_short_distance(const std::string& word, ShortDistance& distance, std:
                           const char* what = "distance");
 bool parse_short_time(const std::string& word, ShortTime& time, std::string& error);
 
+// Digits with at least one digit and, when `fraction_allowed`, at most one
+// decimal point: the numbers of the short form's words.
+bool is_plain_number(const std::string& text, bool fraction_allowed);
+
 }  // namespace tavo::cli

@@ -60,7 +60,6 @@ TEST(DistanceList, ReadsShortFormsAndMetresWithinTheRange) {
 ExtraRequest splits_and(const char* list) {
   ExtraRequest extras;
   extras.splits = true;
-  extras.distances_asked = true;
   std::string error;
   EXPECT_TRUE(parse_distance_list(list, extras.distances, error)) << error;
   return extras;
