@@ -13,25 +13,10 @@ constexpr double TRACK_PACE_METRES = 400;
 constexpr std::size_t LABEL_WIDTH = 8;
 constexpr double REPETITION_SECONDS_FASTER = 6;
 
-struct SplitRow {
-  double metres;
-  const char* label;
-};
-
-constexpr SplitRow TRACK_SPLITS[] = {
-    {200, "  200 m "}, {300, "  300 m "},  {400, "  400 m "},  {600, "  600 m "},
-    {800, "  800 m "}, {1000, " 1000 m "}, {1200, " 1200 m "}, {METRES_PER_MILE, "  1 mi  "},
-};
-constexpr SplitRow THRESHOLD_SPLITS[] = {
-    {400, "  400 m "},
-    {1000, "  1 km  "},
-    {METRES_PER_MILE, "  1 mi  "},
-};
-
 // A pace of `pace_sec` seconds per 400 m: the time over each row.
 void append_track_splits(std::vector<std::string>& lines, const char* heading, double pace_sec) {
   lines.emplace_back(heading);
-  for (const SplitRow& row : TRACK_SPLITS) {
+  for (const SplitDistance& row : track_split_distances) {
     lines.emplace_back(
         split_line(row.label, pace_sec * (row.metres / TRACK_PACE_METRES) * ONE_SIXTIETH).text);
   }
@@ -78,7 +63,7 @@ std::vector<std::string> splits_lines(const AcceptedRequest& accepted) {
   append_track_splits(lines, "Intervals", interval_sec_per_400m);
   append_track_splits(lines, "Reps", reps_sec_per_400m);
   lines.emplace_back("Threshold");
-  for (const SplitRow& row : THRESHOLD_SPLITS) {
+  for (const SplitDistance& row : threshold_split_distances) {
     lines.emplace_back(split_line(row.label, threshold_min_per_mile * (row.metres / METRES_PER_MILE)).text);
   }
   if (accepted.target_min != 0) {

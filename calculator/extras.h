@@ -24,11 +24,29 @@
 #include <vector>
 
 #include "calculator/calc_input.h"
+#include "model/units.h"
 #include "model/warn.h"
 
 namespace tavo {
 
 inline constexpr char SPLITS_HEADING[] = "Splits";
+
+// The rows of the pace splits, each line its label (eight characters) and
+// then the time.
+struct SplitDistance {
+  double metres;
+  const char* label;
+};
+
+inline constexpr SplitDistance track_split_distances[] = {
+    {200, "  200 m "}, {300, "  300 m "},  {400, "  400 m "},  {600, "  600 m "},
+    {800, "  800 m "}, {1000, " 1000 m "}, {1200, " 1200 m "}, {METRES_PER_MILE, "  1 mi  "},
+};
+inline constexpr SplitDistance threshold_split_distances[] = {
+    {400, "  400 m "},
+    {1000, "  1 km  "},
+    {METRES_PER_MILE, "  1 mi  "},
+};
 inline constexpr char DISTANCES_HEADING[] = "Other Distances";
 
 std::vector<std::string> splits_lines(const AcceptedRequest& accepted);

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <iterator>
 
+#include "calculator/extras.h"
 #include "calculator/target_and_equivalents.h"
 
 namespace tavo::cli {
@@ -44,10 +45,9 @@ ResultColumn extra_line_column(std::string name, std::vector<std::string> ExtraR
 // each line a label of eight characters and a time.
 constexpr std::size_t SPLIT_LABEL_WIDTH = 8;
 constexpr const char* TRACK_SPLIT_NAMES[] = {"200m", "300m", "400m", "600m", "800m", "1000m", "1200m", "1mi"};
-constexpr const char* TRACK_SPLIT_LABELS[] = {"  200 m ", "  300 m ", "  400 m ", "  600 m ",
-                                              "  800 m ", " 1000 m ", " 1200 m ", "  1 mi  "};
 constexpr const char* THRESHOLD_SPLIT_NAMES[] = {"400m", "1km", "1mi"};
-constexpr const char* THRESHOLD_SPLIT_LABELS[] = {"  400 m ", "  1 km  ", "  1 mi  "};
+static_assert(std::size(TRACK_SPLIT_NAMES) == std::size(track_split_distances));
+static_assert(std::size(THRESHOLD_SPLIT_NAMES) == std::size(threshold_split_distances));
 constexpr std::size_t FIRST_INTERVAL_LINE = 2;
 constexpr std::size_t FIRST_REPS_LINE = FIRST_INTERVAL_LINE + std::size(TRACK_SPLIT_NAMES) + 1;
 constexpr std::size_t FIRST_THRESHOLD_LINE = FIRST_REPS_LINE + std::size(TRACK_SPLIT_NAMES) + 1;
@@ -106,16 +106,16 @@ std::vector<ResultColumn> extra_result_columns(const ExtraRequest& extras) {
     for (std::size_t i = 0; i < std::size(TRACK_SPLIT_NAMES); ++i) {
       columns.push_back(extra_line_column(std::string("interval_") + TRACK_SPLIT_NAMES[i],
                                           &ExtraResults::splits, FIRST_INTERVAL_LINE + i,
-                                          TRACK_SPLIT_LABELS[i]));
+                                          track_split_distances[i].label));
     }
     for (std::size_t i = 0; i < std::size(TRACK_SPLIT_NAMES); ++i) {
       columns.push_back(extra_line_column(std::string("reps_") + TRACK_SPLIT_NAMES[i], &ExtraResults::splits,
-                                          FIRST_REPS_LINE + i, TRACK_SPLIT_LABELS[i]));
+                                          FIRST_REPS_LINE + i, track_split_distances[i].label));
     }
     for (std::size_t i = 0; i < std::size(THRESHOLD_SPLIT_NAMES); ++i) {
       columns.push_back(extra_line_column(std::string("threshold_") + THRESHOLD_SPLIT_NAMES[i],
                                           &ExtraResults::splits, FIRST_THRESHOLD_LINE + i,
-                                          THRESHOLD_SPLIT_LABELS[i]));
+                                          threshold_split_distances[i].label));
     }
     ResultColumn even_pace{"even_pace", [](const Answer&) -> const std::string* { return nullptr; }, ""};
     even_pace.compose = compose_even_pace;
