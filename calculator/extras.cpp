@@ -11,7 +11,6 @@ namespace {
 
 constexpr double TRACK_PACE_METRES = 400;
 constexpr std::size_t LABEL_WIDTH = 8;
-constexpr double REPETITION_SECONDS_FASTER = 6;
 
 // A pace of `pace_sec` seconds per 400 m: the time over each row.
 void append_track_splits(std::vector<std::string>& lines, const char* heading, double pace_sec) {

@@ -11,8 +11,6 @@ namespace tavo {
 
 namespace {
 
-constexpr double REPETITION_SECONDS_FASTER = 6;
-
 // A training-list line: its format, and what it shows when the index gives
 // no training speed (dashes where the number would stand, ending in the
 // same column).

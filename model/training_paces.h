@@ -14,6 +14,9 @@
 
 namespace tavo {
 
+// The repetition pace is the interval pace less this, in seconds per 400 m.
+inline constexpr double REPETITION_SECONDS_FASTER = 6;
+
 bool training_paces(double a, double& easy_min_per_mile, double& threshold_min_per_mile,
                     double& interval_sec_per_400m);
 
