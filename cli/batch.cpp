@@ -3,9 +3,9 @@
 #include <string>
 
 #include "calculator/calculate.h"
-#include "cli/answer_form.h"
+#include "request/answer_form.h"
 #include "cli/json_lines.h"
-#include "cli/request.h"
+#include "request/request.h"
 
 namespace tavo::cli {
 

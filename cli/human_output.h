@@ -7,7 +7,7 @@
 
 #include <ostream>
 
-#include "cli/request.h"
+#include "request/request.h"
 
 namespace tavo::cli {
 

@@ -1,4 +1,4 @@
-// Reading JSON Lines requests (answers: cli/answer_json.h).
+// Reading JSON Lines requests (answers: request/answer_json.h).
 //
 // A request is an object whose keys are all optional: "distance", "hours",
 // "minutes", "seconds", "target" (strings, the field texts; default empty)
@@ -13,8 +13,8 @@
 
 #include <string>
 
-#include "cli/answer_json.h"
-#include "cli/request.h"
+#include "request/answer_json.h"
+#include "request/request.h"
 
 namespace tavo::cli {
 

@@ -19,13 +19,13 @@
 #include <vector>
 
 #include "cli/batch.h"
-#include "cli/extra_results.h"
+#include "request/extra_results.h"
 #include "cli/human_output.h"
 #include "cli/json_lines.h"
 #include "cli/progress.h"
-#include "cli/request.h"
+#include "request/request.h"
 #include "cli/roster.h"
-#include "cli/short_form.h"
+#include "request/short_form.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ was wrong, or the roster cannot be read or lacks its distance or time column.)";
 
 struct Options {
   std::vector<std::string> words;
-  tavo::cli::Request request;
+  tavo::Request request;
   bool has_distance = false;
   bool distance_km = false;
   bool distance_miles = false;
@@ -66,13 +66,14 @@ struct Options {
   bool json = false;
   bool batch = false;
   std::string csv_path;
-  tavo::cli::ExtraRequest extras;
+  tavo::ExtraRequest extras;
   std::string distance_list;
 };
 
 // Fills the request's distance fields from the short form; false with a
 // message on standard error when a word cannot be read.
 bool apply_short_form(Options& options) {
+  using namespace tavo;
   using namespace tavo::cli;
   std::string error;
   if (options.words.size() != 2) {
@@ -107,6 +108,7 @@ bool apply_short_form(Options& options) {
 }
 
 int run(int argc, char** argv) {
+  using namespace tavo;
   using namespace tavo::cli;
   Options options;
   Request& request = options.request;

@@ -21,7 +21,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/request.h"
+#include "request/request.h"
 
 namespace tavo::cli {
 

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "calculator/calculate.h"
-#include "cli/answer_form.h"
+#include "request/answer_form.h"
 #include "cli/csv_records.h"
-#include "cli/extra_results.h"
+#include "request/extra_results.h"
 #include "cli/result_values.h"
-#include "cli/short_form.h"
+#include "request/short_form.h"
 
 namespace tavo::cli {
 

@@ -25,7 +25,7 @@
 #include <ostream>
 
 #include "cli/progress.h"
-#include "cli/request.h"
+#include "request/request.h"
 
 namespace tavo::cli {
 

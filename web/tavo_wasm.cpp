@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "cli/answer_json.h"
-#include "cli/request.h"
+#include "request/answer_json.h"
+#include "request/request.h"
 #include "web/plot_distance.h"
 
 namespace {
@@ -46,7 +46,7 @@ EMSCRIPTEN_KEEPALIVE char* tavo_field_buffer(int field, std::size_t length) {
 EMSCRIPTEN_KEEPALIVE const char* tavo_calculate(int distance_in_miles, int target_in_miles) {
   entries.distance_in_miles = distance_in_miles != 0;
   entries.target_in_miles = target_in_miles != 0;
-  answer = tavo::cli::answer_json(tavo::cli::run_request(entries));
+  answer = tavo::answer_json(tavo::run_request(entries));
   return answer.c_str();
 }
 

@@ -1,14 +1,14 @@
 // --splits and --distances on the command line: reading the list, the JSON
 // keys that appear only when asked for, and the roster's extra columns, with
 // a chosen distance's warning among the row's messages.
-#include "cli/extra_results.h"
+#include "request/extra_results.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
 
-#include "cli/answer_json.h"
+#include "request/answer_json.h"
 #include "cli/roster.h"
 
 namespace tavo::cli {

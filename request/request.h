@@ -15,11 +15,11 @@
 #include "calculator/extras.h"       // ChosenDistance
 #include "calculator/memory_form.h"  // FormEntries
 
-namespace tavo::cli {
+namespace tavo {
 
 using Request = FormEntries;
 
-// Extra results asked for beside the request's own (cli/extra_results.h).
+// Extra results asked for beside the request's own (request/extra_results.h).
 struct ExtraRequest {
   bool splits = false;
   std::vector<ChosenDistance> distances;  // none unless asked for: a list is never empty
@@ -49,4 +49,4 @@ struct Answer {
 Answer run_request(const Request& request, const std::function<void(const char* text)>& on_warning = nullptr,
                    const ExtraRequest& extras = {});
 
-}  // namespace tavo::cli
+}  // namespace tavo

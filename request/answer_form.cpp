@@ -1,11 +1,11 @@
-#include "cli/answer_form.h"
+#include "request/answer_form.h"
 
 #include <cstring>
 #include <utility>
 
 #include "calculator/form_texts.h"
 
-namespace tavo::cli {
+namespace tavo {
 
 void AnswerForm::start(const Request& request) {
   request_ = &request;
@@ -121,4 +121,4 @@ void AnswerForm::recycle(std::vector<std::string>& lines) {
   lines.clear();
 }
 
-}  // namespace tavo::cli
+}  // namespace tavo

@@ -1,10 +1,10 @@
-#include "cli/extra_results.h"
+#include "request/extra_results.h"
 
 #include "calculator/distance_text.h"
-#include "cli/answer_json.h"
-#include "cli/short_form.h"
+#include "request/answer_json.h"
+#include "request/short_form.h"
 
-namespace tavo::cli {
+namespace tavo {
 
 namespace {
 
@@ -107,4 +107,4 @@ void print_extras(const Answer& answer, const ExtraRequest& request, std::ostrea
   }
 }
 
-}  // namespace tavo::cli
+}  // namespace tavo

@@ -15,7 +15,7 @@
 
 #include <string>
 
-namespace tavo::cli {
+namespace tavo {
 
 struct ShortDistance {
   std::string text;
@@ -38,4 +38,4 @@ bool parse_short_time(const std::string& word, ShortTime& time, std::string& err
 // decimal point: the numbers of the short form's words.
 bool is_plain_number(const std::string& text, bool fraction_allowed);
 
-}  // namespace tavo::cli
+}  // namespace tavo

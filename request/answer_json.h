@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "cli/request.h"
+#include "request/request.h"
 
-namespace tavo::cli {
+namespace tavo {
 
 std::string answer_json(const Answer& answer);
 // The same text, appended to `out`, for writers that reuse one buffer.
@@ -23,4 +23,4 @@ std::string error_json(const std::string& message);
 // A list of texts as a JSON array, appended to `out`.
 void append_json_list(std::string& out, const std::vector<std::string>& lines);
 
-}  // namespace tavo::cli
+}  // namespace tavo

@@ -17,9 +17,9 @@
 #include <vector>
 
 #include "calculator/form.h"
-#include "cli/request.h"
+#include "request/request.h"
 
-namespace tavo::cli {
+namespace tavo {
 
 class AnswerForm final : public Form {
  public:
@@ -55,4 +55,4 @@ class AnswerForm final : public Form {
   std::vector<std::string> spare_texts_;
 };
 
-}  // namespace tavo::cli
+}  // namespace tavo

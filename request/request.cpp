@@ -1,12 +1,12 @@
-#include "cli/request.h"
+#include "request/request.h"
 
 #include <utility>
 
 #include "calculator/calculate.h"
-#include "cli/answer_form.h"
-#include "cli/extra_results.h"
+#include "request/answer_form.h"
+#include "request/extra_results.h"
 
-namespace tavo::cli {
+namespace tavo {
 
 Answer run_request(const Request& request, const std::function<void(const char* text)>& on_warning,
                    const ExtraRequest& extras) {
@@ -20,4 +20,4 @@ Answer run_request(const Request& request, const std::function<void(const char* 
   return std::move(form).take_answer();
 }
 
-}  // namespace tavo::cli
+}  // namespace tavo

@@ -1,10 +1,10 @@
 // The short form's distances and times, and the messages for words it
 // cannot read.
-#include "cli/short_form.h"
+#include "request/short_form.h"
 
 #include <gtest/gtest.h>
 
-namespace tavo::cli {
+namespace tavo {
 namespace {
 
 TEST(ShortForm, Distances) {
@@ -71,4 +71,4 @@ TEST(ShortForm, Times) {
 }
 
 }  // namespace
-}  // namespace tavo::cli
+}  // namespace tavo

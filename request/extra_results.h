@@ -22,9 +22,9 @@
 
 #include "calculator/calc_input.h"
 #include "calculator/extras.h"
-#include "cli/request.h"
+#include "request/request.h"
 
-namespace tavo::cli {
+namespace tavo {
 
 // On failure, returns false and says why in `error`.
 bool parse_distance_list(const std::string& list, std::vector<ChosenDistance>& distances, std::string& error);
@@ -42,4 +42,4 @@ std::string answer_json_with_extras(const Answer& answer, const ExtraRequest& re
 // The lists asked for, each after an empty line, for the human output.
 void print_extras(const Answer& answer, const ExtraRequest& request, std::ostream& out);
 
-}  // namespace tavo::cli
+}  // namespace tavo

@@ -1,8 +1,8 @@
-#include "cli/short_form.h"
+#include "request/short_form.h"
 
 #include <vector>
 
-namespace tavo::cli {
+namespace tavo {
 
 namespace {
 
@@ -88,4 +88,4 @@ bool parse_short_time(const std::string& word, ShortTime& time, std::string& err
   return true;
 }
 
-}  // namespace tavo::cli
+}  // namespace tavo

@@ -1,10 +1,10 @@
-#include "cli/answer_json.h"
+#include "request/answer_json.h"
 
 #include <cstdint>
 #include <cstring>
 #include <utility>
 
-namespace tavo::cli {
+namespace tavo {
 
 namespace {
 
@@ -130,4 +130,4 @@ std::string error_json(const std::string& message) {
   return out;
 }
 
-}  // namespace tavo::cli
+}  // namespace tavo
