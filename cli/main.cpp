@@ -25,6 +25,7 @@
 #include "cli/progress.h"
 #include "request/request.h"
 #include "cli/roster.h"
+#include "request/runner_time.h"
 #include "request/short_form.h"
 
 namespace {
@@ -35,7 +36,7 @@ constexpr int EXIT_INTERNAL = 3;
 
 constexpr char FOOTER[] = R"(
 Short form:
-  tavo 5km 20:00                      a race, distance with its unit, time as [h:]m:s
+  tavo 5km 20:00                      a race, distance with its unit, time as [h:]m:s or 20min
   tavo 3.1mi 18:30 --target 10km      with a target distance (unit in the word)
   tavo marathon 3:10:00               also: half, mile, 10k, 6.2miles
 Long form (field texts exactly as the dialog would read them):
@@ -86,7 +87,7 @@ bool apply_short_form(Options& options) {
     ShortDistance distance;
     ShortTime time;
     if (parse_short_distance(options.words[0], distance, error) &&
-        parse_short_time(options.words[1], time, error)) {
+        read_runner_time(options.words[1], time, error)) {
       options.request.distance = distance.text;
       options.request.distance_in_miles = distance.in_miles;
       options.request.hours = time.hours;

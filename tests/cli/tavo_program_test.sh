@@ -26,6 +26,8 @@ same "the answer starts with the index line" "$(head -n 1 <<<"$short")" "TAVO = 
 same "marathon short form" "$("$tavo" marathon 3:10:00)" "$("$tavo" --distance marathon --hours 3 --minutes 10 --seconds 00)"
 same "miles short form" "$("$tavo" 3.1mi 18:30 --target 10km)" \
   "$("$tavo" --distance 3.1 --miles --minutes 18 --seconds 30 --target 10 --target-km)"
+same "a time with its units" "$("$tavo" half 1h39m44s)" "$("$tavo" --distance half --hours 1 --minutes 39 --seconds 44)"
+same "minutes as a word" "$("$tavo" 10k '45 min')" "$("$tavo" --distance 10 --km --minutes 45)"
 
 json=$("$tavo" --json --distance 5 --km --minutes 20); check "--json" 0 $?
 same "--json answers as the batch mode does" "$json" \

@@ -47,7 +47,8 @@ function point(label, time, title, distance) {
 // Draws into `svg`; returns false when there is nothing to plot.
 // `plotDistance(row)` gives the distance of an equivalents row (0 to 7) or
 // of the target (8) in the unit the paces are per.
-export function drawChart(svg, answer, inMiles, plotDistance) {
+export function drawChart(svg, reply, inMiles, plotDistance) {
+  const answer = reply.answer;
   svg.replaceChildren();
   const points = answer.equivalents
     .slice(1)
