@@ -95,7 +95,9 @@ DistanceReading read_distance(const std::string& typed, bool unit_in_miles, cons
     const std::string form_lower = lower_case(short_distance.text);
     reading.words = is_marathon_name(form_lower) ? "the marathon"
                     : is_half_name(form_lower)   ? "the half-marathon"
-                                               : distance_words(short_distance.text, short_distance.in_miles);
+                    : !short_distance.metres.empty()
+                        ? number_words(short_distance.metres) + " m"
+                        : distance_words(short_distance.text, short_distance.in_miles);
   } else if (text.find(',') != std::string::npos) {
     reading.message =
         std::string(name) + ": cannot read " + quoted(text) + ". Use a point for decimals, as in 5.5.";

@@ -24,6 +24,8 @@ TEST(TypedRequest, ReadsWhatRunnersType) {
       // A unit in the word wins over the unit chosen.
       {typed("10k", true, "", "45:00", ""), typed("10", false, "", "45", "00"), "10 km in 45:00"},
       {typed("10K", true, "", "", "45 min"), typed("10", false, "", "45", ""), "10 km in 45:00"},
+      {typed("10 km", true, "", "", "45min"), typed("10", false, "", "45", ""), "10 km in 45:00"},
+      {typed("1500m", true, "", "4:05.5", ""), typed("1.5", false, "", "4", "05.5"), "1500 m in 4:05.5"},
       {typed("3.1mi", false, "1:39:44", "", ""), typed("3.1", true, "1", "39", "44"), "3.1 miles in 1:39:44"},
       // "mile" is a mile, not the marathon that its m would make it.
       {typed("5", false, "", "20", "", "mile", false), typed("5", false, "", "20", "", "1", true),

@@ -27,6 +27,8 @@ test('typed texts: how the page reads them, and the same answer as tavo given th
       '5 km in 20:00, target 1 mile', ['5km', '20:00', '--target', 'mile']],
     // A clock in the Minutes box is the whole time, not its minutes.
     [{ distance: 'mile', distance_unit: 'km', minutes: '4:30' }, '1 mile in 4:30', ['mile', '4:30']],
+    [{ distance: '1500m', distance_unit: 'miles', minutes: '4:05.5' }, '1500 m in 4:05.5', ['1500m', '4:05.5']],
+    [{ distance: '10 km', distance_unit: 'miles', minutes: '45 min' }, '10 km in 45:00', ['10 km', '45min']],
     [{ distance: 'half', hours: '1:39:44' }, 'the half-marathon in 1:39:44', ['half', '1:39:44']],
     [{ distance: '10K', distance_unit: 'km', seconds: '45 min' }, '10 km in 45:00', ['10K', '45 min']],
     [{ distance: ' 3.1mi ', minutes: '18:30', target: '10k' }, '3.1 miles in 18:30, target 10 km',
