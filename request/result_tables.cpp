@@ -19,6 +19,7 @@ constexpr double METRES_PER_KM = 1000;
 
 constexpr const char* RACE_NAMES[] = {"1500 m", "Mile",  "5 km",          "8 km",
                                       "10 km",  "15 km", "Half-marathon", "Marathon"};
+constexpr const char* RACE_SHORT_NAMES[] = {"1500", "Mile", "5K", "8K", "10K", "15K", "Half", "Mar"};
 
 // The last word of a result text: the time of an equivalents line.
 std::string last_word(const std::string& line) {
@@ -70,13 +71,13 @@ ResultTables result_tables(const AcceptedRequest& accepted, const Answer& answer
                                                    equivalent_distances[row].km, ignore_warning);
     RaceRow race{RACE_NAMES[row],
                  row + 1 < answer.equivalents.size() ? last_word(answer.equivalents[row + 1]) : NO_TIME, "",
-                 ""};
+                 "", RACE_SHORT_NAMES[row]};
     race_paces(predicted_min, equivalent_distances[row].km, race.per_mile, race.per_km);
     tables.races.push_back(race);
   }
   if (accepted.target_min != 0) {
     tables.has_target = true;
-    tables.target.name = "Target";
+    tables.target.name = tables.target.short_name = "Target";
     tables.target.time = last_word(answer.target_time);
     race_paces(accepted.target_min, input.target_km, tables.target.per_mile, tables.target.per_km);
   }

@@ -10,8 +10,8 @@
 // training speed, "--:--" and "--.-" for every training pace.
 //
 //   5 km in 20:00, target 10 km
-//     -> races[4] {"10 km", "41:28", "6:40.4", "4:08.8"}
-//        target {"10 km", "41:28", "6:40.4", "4:08.8"}
+//     -> races[4] {"10 km", "41:28", "6:40.4", "4:08.8", "10K"}
+//        target {"Target", "41:28", "6:40.4", "4:08.8", "Target"}
 //        training[0] {"Easy/Long", ..., "8:15", "5:08", ""}
 //        training[2] {"Intervals", ..., "6:19", "3:56", "94.2 s"}
 #pragma once
@@ -29,6 +29,7 @@ struct RaceRow {
   std::string time;
   std::string per_mile;
   std::string per_km;
+  std::string short_name;  // for a chart's narrow axis: "5K", "Half"
 };
 
 struct TrainingRow {

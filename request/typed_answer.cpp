@@ -59,7 +59,7 @@ void append_row(std::string& out, std::initializer_list<const std::string*> text
 }
 
 void append_race(std::string& out, const RaceRow& race) {
-  append_row(out, {&race.name, &race.time, &race.per_mile, &race.per_km});
+  append_row(out, {&race.name, &race.time, &race.per_mile, &race.per_km, &race.short_name});
 }
 
 void append_tables(std::string& out, const ResultTables& tables) {

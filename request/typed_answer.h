@@ -9,8 +9,8 @@
 // when a field could not be read (nothing is calculated), or
 //   {"read_as": "...", "faults": [...], "given": {batch request},
 //    "answer": {batch answer},
-//    "tables": {"races": [[name, time, per mile, per km], ...],
-//               "target": [name, time, per mile, per km] or null,
+//    "tables": {"races": [[name, time, per mile, per km, short name], ...],
+//               "target": [name, time, per mile, per km, short name] or null,
 //               "training": [[name, purpose, per mile, per km, per 400 m], ...]}}
 // "faults" names the fields that the calculator's warnings are about
 // ("distance", "time", "target"; "" for none), in the order of the

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "request/answer_json.h"
+#include "request/pace_axis.h"
 #include "request/request.h"
 #include "request/typed_answer.h"
 #include "web/plot_distance.h"
@@ -63,5 +64,11 @@ EMSCRIPTEN_KEEPALIVE const char* tavo_calculate_typed(int distance_in_miles, int
 
 EMSCRIPTEN_KEEPALIVE double tavo_plot_distance(int row, int in_miles) {
   return tavo::web::plot_distance(calculated_entries, row, in_miles != 0);
+}
+
+EMSCRIPTEN_KEEPALIVE const char* tavo_pace_ticks(double fastest_min, double slowest_min, int most_ticks) {
+  answer.clear();
+  tavo::append_json_list(answer, tavo::pace_axis_ticks(fastest_min, slowest_min, most_ticks));
+  return answer.c_str();
 }
 }

@@ -18,8 +18,8 @@
 //
 // tavo_plot_distance gives the distances the page's chart plots against, in
 // miles or km: rows 0 to 7 the equivalents list's, row 8 the target distance
-// of the last request as the calculator read it (0 when it had none). Any
-// other row gives 0.
+// of the last request as the calculator read it (0 when it had none), row 9
+// the race's own distance. Any other row gives 0.
 //
 //   "5" km, minutes "20", target "10" km -> {"stopped": false, "warnings": [],
 //                                            "index_line": "TAVO = 49.8", ...}
@@ -43,4 +43,9 @@ const char* tavo_calculate(int distance_in_miles, int target_in_miles);
 const char* tavo_calculate_typed(int distance_in_miles, int target_in_miles);
 
 double tavo_plot_distance(int row, int in_miles);
+
+// The chart's pace axis values from the fastest pace to the slowest, in
+// minutes (request/pace_axis.h), as a JSON list of texts, valid until the
+// next call.
+const char* tavo_pace_ticks(double fastest_min, double slowest_min, int most_ticks);
 }

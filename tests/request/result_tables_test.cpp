@@ -26,7 +26,7 @@ Calculated run(const FormEntries& entries) {
 }
 
 std::vector<std::string> row(const RaceRow& race) {
-  return {race.name, race.time, race.per_mile, race.per_km};
+  return {race.name, race.time, race.per_mile, race.per_km, race.short_name};
 }
 std::vector<std::string> row(const TrainingRow& training) {
   return {training.name, training.per_mile, training.per_km, training.per_400m};
@@ -40,17 +40,17 @@ TEST(ResultTables, FiveKmInTwentyMinutesWithATarget) {
   Rows races;
   for (const RaceRow& race : tables.races) races.push_back(row(race));
   EXPECT_EQ(races, (Rows{
-                       {"1500 m", "5:24.9", "5:48.6", "3:36.6"},
-                       {"Mile", "5:51.0", "5:51.0", "3:38.1"},
-                       {"5 km", "20:00", "6:26.2", "4:00.0"},
-                       {"8 km", "32:47", "6:35.6", "4:05.8"},
-                       {"10 km", "41:28", "6:40.4", "4:08.8"},
-                       {"15 km", "1:03:46", "6:50.5", "4:15.1"},
-                       {"Half-marathon", "1:31:50", "7:00.3", "4:21.2"},
-                       {"Marathon", "3:11:17", "7:17.7", "4:32.0"},
+                       {"1500 m", "5:24.9", "5:48.6", "3:36.6", "1500"},
+                       {"Mile", "5:51.0", "5:51.0", "3:38.1", "Mile"},
+                       {"5 km", "20:00", "6:26.2", "4:00.0", "5K"},
+                       {"8 km", "32:47", "6:35.6", "4:05.8", "8K"},
+                       {"10 km", "41:28", "6:40.4", "4:08.8", "10K"},
+                       {"15 km", "1:03:46", "6:50.5", "4:15.1", "15K"},
+                       {"Half-marathon", "1:31:50", "7:00.3", "4:21.2", "Half"},
+                       {"Marathon", "3:11:17", "7:17.7", "4:32.0", "Mar"},
                    }));
   ASSERT_TRUE(tables.has_target);
-  EXPECT_EQ(row(tables.target), (std::vector<std::string>{"Target", "41:28", "6:40.4", "4:08.8"}));
+  EXPECT_EQ(row(tables.target), (std::vector<std::string>{"Target", "41:28", "6:40.4", "4:08.8", "Target"}));
   Rows training;
   for (const TrainingRow& pace : tables.training) training.push_back(row(pace));
   EXPECT_EQ(training, (Rows{

@@ -133,7 +133,7 @@ TEST(TypedAnswer, RefusalsAndFaultsAsJson) {
            "\"given\": {\"distance\": \"10\", \"hours\": \"\", \"minutes\": \"45\", \"seconds\": \"00\", "
            "\"target\": \"1\", \"distance_unit\": \"km\", \"target_unit\": \"miles\"}, ",
            "\"answer\": {\"stopped\": false, \"warnings\": [], \"index_line\": \"TAVO = 45.3\"",
-           "\"target\": [\"Target, 1 mile\", \"6:22\", \"6:22.4\", \"3:57.6\"]",
+           "\"target\": [\"Target, 1 mile\", \"6:22\", \"6:22.4\", \"3:57.6\", \"Target\"]",
        }) {
     EXPECT_NE(ten_k.find(part), std::string::npos) << part << "\n" << ten_k;
   }

@@ -23,6 +23,8 @@ const warningList = byId('warnings');
 const copyStatus = byId('copy-status');
 const touchScreen = matchMedia('(pointer: coarse)');
 let shownAnswer = null;
+let drawn = null;
+let chartWidth = 0;
 let shownReadAs = '';
 let core = null;
 
@@ -63,13 +65,29 @@ function showResults(reply) {
   shownReadAs = reply.read_as;
   showTables(reply);
   showCalculatorTexts(reply.answer);
-  const inMiles = form.elements.distance_unit.value !== 'km';
-  const chart = drawChart(byId('chart'), reply, inMiles, (row) => core?.plotDistance(row, inMiles) ?? 0, byId('chart-value'));
+  drawn = { reply, inMiles: form.elements.distance_unit.value !== 'km' };
+  redrawChart();
+  setResultsState('current', '');
+}
+
+// The chart is drawn at the width it is shown at: again when that changes.
+function redrawChart() {
+  if (!drawn) return;
+  const { reply, inMiles } = drawn;
+  byId('chart-figure').hidden = false;
+  const chart = drawChart(
+    byId('chart'),
+    reply,
+    inMiles,
+    (row) => core.plotDistance(row, inMiles),
+    (fastest, slowest, most) => core.paceTicks(fastest, slowest, most),
+    byId('chart-value'),
+  );
   byId('chart-figure').hidden = !chart;
   byId('chart-caption').textContent = chart
-    ? `Predicted pace per ${inMiles ? 'mile' : 'km'} against distance (log scale), slower paces higher up. Tap or focus a point for its values.`
+    ? `Predicted pace per ${inMiles ? 'mile' : 'km'} against distance (log scale), slower paces higher up, ` +
+      'with your race, your target and the training paces. Tap or focus a point for its values.'
     : '';
-  setResultsState('current', '');
 }
 
 function keepPrevious(why) {
@@ -167,6 +185,12 @@ document.addEventListener('keydown', (event) => {
 });
 byId('copy-link').addEventListener('click', () => copy(location.origin + location.pathname + requestQuery(fields.read()), 'Link'));
 byId('copy-results').addEventListener('click', () => copy(resultsText(), 'Results'));
+new ResizeObserver(([entry]) => {
+  const width = Math.round(entry.contentRect.width);
+  if (width === chartWidth) return;
+  chartWidth = width;
+  requestAnimationFrame(redrawChart);
+}).observe(byId('results'));
 
 const query = new URLSearchParams(location.search);
 if ([...FIELDS, ...UNIT_KEYS].some((key) => query.has(key))) {

@@ -21,6 +21,7 @@ import createTavoCore from './tavo_core.mjs';
 
 export const FIELDS = ['distance', 'hours', 'minutes', 'seconds', 'target'];
 export const PLOT_TARGET_ROW = 8;
+export const PLOT_SOURCE_ROW = 9;
 
 // The first character of `text` above U+00FF, or null.
 export function characterAboveLatin1(text) {
@@ -67,9 +68,14 @@ export async function loadCore(moduleOptions = {}) {
     calculate: (request) => run(request, core._tavo_calculate),
     calculateTyped: (request) => run(request, core._tavo_calculate_typed),
     // Distances of the chart's points: the equivalents' rows, then the
-    // target of the last request (0 for none), in miles or km.
+    // target of the last request (0 for none), then its race, in miles or km.
     plotDistance(row, inMiles) {
       return core._tavo_plot_distance(row, inMiles ? 1 : 0);
+    },
+    // Round paces for the chart's axis from the fastest to the slowest (in
+    // minutes), as the calculator writes them: ["6:00", "6:30", ...].
+    paceTicks(fastestMin, slowestMin, mostTicks) {
+      return JSON.parse(readAnswer(core._tavo_pace_ticks(fastestMin, slowestMin, mostTicks)));
     },
   };
 }

@@ -197,7 +197,7 @@ test('keyboard only: tab order, units by arrow keys, Enter calculates, Escape di
   const page = await openPage(browser);
   const keyboard = page.keyboard;
   const tabTo = async (id) => {
-    for (let presses = 0; presses < 30; presses++) {
+    for (let presses = 0; presses < 80; presses++) {
       if ((await focusedId(page)) === id) return;
       await keyboard.press('Tab');
     }
@@ -358,6 +358,35 @@ test('a phone: Calculate closes the keyboard and brings the results into view; 4
         .map(([name, box]) => `${name} ${box.width}x${box.height}`),
     );
     assert.deepEqual(small, []);
+
+    // The chart at a phone's width: its text at the page's size, the pace
+    // axis with values, the paces marked, and a tap on a point shows its values.
+    const chart = await page.evaluate(() => {
+      const svg = document.getElementById('chart');
+      const texts = (selector) => [...svg.querySelectorAll(selector)].map((node) => node.textContent);
+      return {
+        scale: svg.getBoundingClientRect().width / svg.viewBox.baseVal.width,
+        smallestText: Math.min(...[...svg.querySelectorAll('text')].map((node) => parseFloat(getComputedStyle(node).fontSize))),
+        ticks: texts('.tick'),
+        marked: [...texts('.training-pace-text'), ...texts('.race-pace-text')],
+        training: [...document.querySelectorAll('#training-table tbody tr')].map(
+          (row) => `${row.querySelector('.pace-name').textContent} ${row.cells[1].textContent}`,
+        ),
+        race: document.getElementById('race-pace').textContent,
+        target: texts('.target-label'),
+      };
+    });
+    assert.ok(Math.abs(chart.scale - 1) < 0.01, `chart drawn at ${chart.scale} of its size`);
+    assert.ok(chart.smallestText >= 13, `chart text ${chart.smallestText} px`);
+    assert.ok(chart.ticks.length >= 3 && chart.ticks.every((tick) => /^\d+:[0-5]\d$/.test(tick)), chart.ticks.join(' '));
+    assert.deepEqual(chart.marked.sort(), [...chart.training, 'Race 7:14.5'].sort());
+    assert.equal(chart.race, 'Your race: 7:14.5 per mile, 4:30.0 per km.');
+    assert.deepEqual(chart.target, ['1:39:44']);
+    await page.locator('#chart g.point').nth(2).tap();
+    const fiveK = await page.$$eval('#races-table tbody tr', (rows) =>
+      rows.map((row) => [...row.cells].map((cell) => cell.textContent)).find((cells) => cells[0] === '5 km'),
+    );
+    assert.equal(await page.textContent('#chart-value'), `5 km: ${fiveK[1]}, ${fiveK[2]} per mile, ${fiveK[3]} per km`);
 
     await page.emulateMedia({ colorScheme: 'light' });
     await page.screenshot({ path: resolve(PROJECT_DIR, 'docs/web-screenshot-phone.png'), fullPage: true });
