@@ -25,6 +25,8 @@ const touchScreen = matchMedia('(pointer: coarse)');
 let shownAnswer = null;
 let drawn = null;
 let chartWidth = 0;
+// The figure's widest (46rem), in CSS pixels.
+const CHART_MOST_WIDTH = 736;
 let shownReadAs = '';
 let core = null;
 
@@ -82,6 +84,9 @@ function redrawChart() {
     (row) => core.plotDistance(row, inMiles),
     (fastest, slowest, most) => core.paceTicks(fastest, slowest, most),
     byId('chart-value'),
+    // The figure's width, from the results' (kept by the observer below)
+    // rather than measured here, which would lay the page out mid-update.
+    Math.min(chartWidth || byId('result-body').clientWidth, CHART_MOST_WIDTH),
   );
   byId('chart-figure').hidden = !chart;
   byId('chart-caption').textContent = chart
@@ -186,7 +191,7 @@ document.addEventListener('keydown', (event) => {
 byId('copy-link').addEventListener('click', () => copy(location.origin + location.pathname + requestQuery(fields.read()), 'Link'));
 byId('copy-results').addEventListener('click', () => copy(resultsText(), 'Results'));
 new ResizeObserver(([entry]) => {
-  const width = Math.round(entry.contentRect.width);
+  const width = Math.floor(entry.contentRect.width);
   if (width === chartWidth) return;
   chartWidth = width;
   requestAnimationFrame(redrawChart);

@@ -58,8 +58,9 @@ function spreadLabels(labels, top, bottom) {
 // `plotDistance(row)` gives the distance of a table row (0 to 7), of the
 // target (8) or of the race (9) in the unit the paces are per;
 // `paceTicks(fastest, slowest, most)` the axis values; `valueLine` shows
-// the values of the point chosen.
-export function drawChart(svg, reply, inMiles, plotDistance, paceTicks, valueLine) {
+// the values of the point chosen; `shownWidth` is the width the chart is
+// shown at, in CSS pixels.
+export function drawChart(svg, reply, inMiles, plotDistance, paceTicks, valueLine, shownWidth) {
   svg.replaceChildren();
   valueLine.textContent = '';
   const { answer, tables } = reply;
@@ -79,7 +80,7 @@ export function drawChart(svg, reply, inMiles, plotDistance, paceTicks, valueLin
     .map(([name, , perMile, perKm]) => ({ name, text: inMiles ? perMile : perKm, pace: clockMinutes(inMiles ? perMile : perKm) }))
     .filter((line) => positive(line.pace));
 
-  const width = Math.round(Math.min(720, Math.max(320, svg.getBoundingClientRect().width || 640)));
+  const width = Math.round(Math.min(720, Math.max(320, shownWidth || 640)));
   const narrow = width < 480;
   const height = narrow ? 340 : 330;
   svg.setAttribute('viewBox', `0 0 ${width} ${height}`);
