@@ -1,6 +1,7 @@
 #include "request/typed_request.h"
 
 #include <cmath>
+#include <utility>
 
 #include "calculator/form.h"  // FIELD_TEXT_CAPACITY
 #include "numtext/result_text.h"
@@ -70,7 +71,8 @@ std::string distance_words(const std::string& number_text, bool in_miles) {
 
 std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 
-DistanceReading read_distance(const std::string& typed, bool unit_in_miles, const char* name) {
+DistanceReading read_distance(const std::string& typed, bool unit_in_miles, TypedField field) {
+  const char* const name = typed_field_name(field);
   DistanceReading reading;
   const std::string text = trimmed(typed);
   const std::string lower = lower_case(text);
@@ -82,7 +84,7 @@ DistanceReading read_distance(const std::string& typed, bool unit_in_miles, cons
     reading = {true, typed, unit_in_miles, "", ""};
   } else if (is_whole_calculator_number(text)) {
     // A target of 0 is no target to the calculator.
-    const bool no_target = std::string(name) == "Target" && calculator_number(typed) == 0;
+    const bool no_target = field == TypedField::target && calculator_number(typed) == 0;
     reading = {true, typed, unit_in_miles, no_target ? "" : distance_words(text, unit_in_miles), ""};
   } else if (is_marathon_name(lower)) {
     reading = {true, text, unit_in_miles, "the marathon", ""};
@@ -214,7 +216,8 @@ TypedReading read_typed_request(const FormEntries& typed) {
   FormEntries& entries = reading.entries;
   entries = typed;
 
-  const DistanceReading distance = read_distance(typed.distance, typed.distance_in_miles, "Distance");
+  const DistanceReading distance =
+      read_distance(typed.distance, typed.distance_in_miles, TypedField::distance);
   if (!distance.read) reading.refusals.push_back({TypedField::distance, distance.message});
   entries.distance = distance.form_text;
   entries.distance_in_miles = distance.in_miles;
@@ -255,7 +258,7 @@ TypedReading read_typed_request(const FormEntries& typed) {
     entries.seconds = whole_time.seconds;
   }
 
-  const DistanceReading target = read_distance(typed.target, typed.target_in_miles, "Target");
+  const DistanceReading target = read_distance(typed.target, typed.target_in_miles, TypedField::target);
   if (!target.read) reading.refusals.push_back({TypedField::target, target.message});
   entries.target = target.form_text;
   entries.target_in_miles = target.in_miles;
