@@ -331,7 +331,7 @@ test('units are remembered on this device; a link\'s units win', async () => {
 });
 
 test('a phone: Calculate closes the keyboard and brings the results into view; 44-pixel targets; the phone screenshots', async () => {
-  const phone = await openBrowser({ viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true, deviceScaleFactor: 2 });
+  const phone = await openBrowser({ viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true, deviceScaleFactor: 1 });
   try {
     const page = await openPage(phone);
     assert.equal(await page.evaluate(() => matchMedia('(pointer: coarse)').matches), true);
