@@ -1,5 +1,7 @@
 #include "request/result_tables.h"
 
+#include <iterator>
+
 #include "calculator/target_and_equivalents.h"
 #include "calculator/time_texts.h"
 #include "model/race_prediction.h"
