@@ -54,13 +54,13 @@ TEST(Roster, EachKindOfRowKeepsItsPlace) {
       {"Bo2,,,,E", std::string("Bo2,,,,E") + NO_RESULTS + "no distance; no time"},
       {"Cid,5 furlongs,20:00,,F",
        std::string("Cid,5 furlongs,20:00,,F") + NO_RESULTS +
-           R"("cannot read the distance ""5 furlongs"": give a number with its unit (5km, 10k, 3.1mi) )"
-           R"(or marathon, half or mile")"},
+           R"("cannot read the distance ""5 furlongs"": give a number with its unit (5km, 10k, 3.1mi, 3000m, )"
+           R"(or 10 km with one space) or marathon, half or mile")"},
       {"Cy,5km,20,10,F",
        std::string("Cy,5km,20,10,F") + NO_RESULTS +
            R"("cannot read the time ""20"": give it as [h:]m:s, for example 20:00 or 3:10:00; )"
-           R"(cannot read the target ""10"": give a number with its unit (5km, 10k, 3.1mi) )"
-           R"(or marathon, half or mile")"},
+           R"(cannot read the target ""10"": give a number with its unit (5km, 10k, 3.1mi, 3000m, )"
+           R"(or 10 km with one space) or marathon, half or mile")"},
       {"Dee,1km,5:00,,G", std::string("Dee,1km,5:00,,G") + NO_RESULTS +
                               "Source distance must be at least 1500 m for best accuracy."},
       {"Dan,5km,0:00,,G", std::string("Dan,5km,0:00,,G") + NO_RESULTS + "Time cannot be zero."},
@@ -73,8 +73,10 @@ TEST(Roster, EachKindOfRowKeepsItsPlace) {
        "40000:00:00,1800:00:00,2071:59:26,20000:00:00,32000:00:00,40000:00:00,60000:00:00,84389:58:34,"
        "168779:57:09,Convergence failure; Convergence failure; Convergence failure; Convergence failure; "
        "Convergence failure; Convergence failure; Convergence failure; Convergence failure"},
-      {"Hal,10k,40:00,,J,surplus",
-       std::string("Hal,10k,40:00,,J") + NO_RESULTS + "the row has more cells than the header has columns"},
+      // Metres and a space before the unit, as the short form reads them.
+      {"Kim,3000 m,10:00,10 km,L",
+       R"(Kim,3000 m,10:00,10 km,L,58.8,5:21.9,3:20.0,7:12,4:29,6:00,3:44,82.3,76.3,35:57,)"
+       "4:40.0,5:02.6,17:20,28:26,35:57,55:13,1:19:28,2:46:05,"},
       // Empty cells beyond the header are no cells; missing ones are empty.
       {"Ian,10k,40:00,,K,,",
        "Ian,10k,40:00,,K,51.9,6:26.2,4:00.0,7:59,4:57,6:39,4:08,91.1,85.1,,"
@@ -94,7 +96,6 @@ TEST(Roster, ExitStatusOneWhenAnyRowIsUnreadOrStopped) {
   EXPECT_EQ(run(good).status, 0);
   EXPECT_EQ(run(good + "1km,5:00\n").status, 1);  // stopped
   EXPECT_EQ(run(good + "5km,\n").status, 1);      // no time
-  EXPECT_EQ(run(good + "5km,20:00,x\n").status, 1);
   // Warnings alone do not count.
   EXPECT_EQ(run("distance,time,target\n5km,20:00,1km\n5km,20000:00:00,\n").status, 0);
 }
@@ -117,6 +118,95 @@ TEST(Roster, FileLevelErrorsWriteNothingAndExitTwo) {
     EXPECT_EQ(result.status, 2) << c.input;
     EXPECT_EQ(result.out, "") << c.input;
     EXPECT_EQ(result.errors, c.error) << c.input;
+  }
+}
+
+// A record that is not well-formed CSV, or holds more cells than the header
+// names, ends the run there, named by its line: the rows before it are
+// answered, none after it, and no cell moves between rows.
+TEST(Roster, MalformedRecordsEndTheRunNamedByTheirLine) {
+  struct Case {
+    std::string rows;
+    std::string error;
+  };
+  const std::string ann = "Ann,5km,20:00\n";
+  const Case cases[] = {
+      {"\"Ann\"Smith,5km,20:00\nBob,5km,20:00\n\"x\",5km,20:00\n",
+       "tavo: line 3, byte 6: text after the closing quote of a cell; a cell with quotes or commas is quoted "
+       "whole, its quotes doubled: \"Ann \"\"A.\"\" Lee\"\n"},
+      {"\"Smith, Ann\" ,5km,20:00\n",
+       "tavo: line 3, byte 13: text after the closing quote of a cell; a cell with quotes or commas is "
+       "quoted "
+       "whole, its quotes doubled: \"Ann \"\"A.\"\" Lee\"\n"},
+      {"Ann \"A\" Lee,5km,20:00\n",
+       "tavo: line 3, byte 5: a quote inside a cell that does not begin with one; a cell with quotes or "
+       "commas "
+       "is quoted whole, its quotes doubled: \"Ann \"\"A.\"\" Lee\"\n"},
+      {"\n\"Bo\nb,5km,20:00\nCy,5km,20:00\n",
+       "tavo: the row starting on line 4 has a quote that is never closed (in its cell 1); close it, or "
+       "double a "
+       "quote meant as part of the text\n"},
+      {"Cy,5km,\"20:00",
+       "tavo: the row starting on line 3 has a quote that is never closed (in its cell 3); close it, or "
+       "double a "
+       "quote meant as part of the text\n"},
+      {"Smith, Ann,5km,20:00\nBob,5km,20:00\n",
+       "tavo: line 3: the row has 4 cells, the header 3 columns; a cell with a comma in it is quoted whole: "
+       "\"Smith, Ann\"\n"},
+      // Lines counted across quoted line breaks, CRLF and CR alike.
+      {"\"A\r\nB\",5km,20:00\r\n\"C\rD\",5km,20:00\rE,5km,20:00,,x\n",
+       "tavo: line 7: the row has 5 cells, the header 3 columns; a cell with a comma in it is quoted whole: "
+       "\"Smith, Ann\"\n"},
+  };
+  for (const Case& c : cases) {
+    const RosterRun result = run("name,distance,time\n" + ann + c.rows);
+    EXPECT_EQ(result.status, 2) << c.rows;
+    EXPECT_EQ(result.errors, c.error) << c.rows;
+    // The header and Ann, and no row made of another row's cells.
+    EXPECT_NE(result.out.find("\nAnn,5km,20:00,49.8,"), std::string::npos) << c.rows;
+    EXPECT_EQ(result.out.find("Bob"), std::string::npos) << c.rows;
+    EXPECT_EQ(result.out.find("Cy"), std::string::npos) << c.rows;
+  }
+}
+
+// Every column of the output has a name of its own.
+TEST(Roster, NoNameTwiceInTheOutputHeader) {
+  struct Case {
+    std::string header;
+    std::vector<ChosenDistance> distances;
+    std::string error;
+  };
+  const Case cases[] = {
+      {"name,distance,time,Tavo",
+       {},
+       "tavo: the CSV header has a column named \"tavo\", a name the results use too: rename it, so that "
+       "each "
+       "column has its own name\n"},
+      {"distance,time, warnings ",
+       {},
+       "tavo: the CSV header has a column named \"warnings\", a name the results use too: rename it, so that "
+       "each column has its own name\n"},
+      {"distance,time,25km",
+       {{25, "25km"}},
+       "tavo: the CSV header has a column named \"25km\", a name the results use too: rename it, so that "
+       "each "
+       "column has its own name\n"},
+      {"distance,time",
+       {{25, "25km"}, {25, "25KM"}},
+       "tavo: --distances: the roster's results have a column named 25KM already\n"},
+      {"distance,time",
+       {{5, "5km"}},
+       "tavo: --distances: the roster's results have a column named 5km already\n"},
+  };
+  for (const Case& c : cases) {
+    std::istringstream in(c.header + "\n5km,20:00\n");
+    std::ostringstream out;
+    std::ostringstream errors;
+    ExtraRequest extras;
+    extras.distances = c.distances;
+    EXPECT_EQ(run_roster(in, out, errors, nullptr, extras), 2) << c.header;
+    EXPECT_EQ(out.str(), "") << c.header;
+    EXPECT_EQ(errors.str(), c.error) << c.header;
   }
 }
 
