@@ -204,7 +204,13 @@ class Roster {
     line_.clear();
     for (std::size_t i = 0; i < header_size_; ++i) append_cell(cell(i));
     for (const ResultColumn& column : result_columns_) {
-      append_cell(answer != nullptr ? column.value(*answer, composed_value_) : std::string_view());
+      if (answer == nullptr) {
+        append_cell({});
+      } else if (column.is_time) {
+        append_cell(with_hours(column.value(*answer, composed_value_), timed_value_));
+      } else {
+        append_cell(column.value(*answer, composed_value_));
+      }
     }
     append_cell(messages_);
     write_line();
@@ -244,6 +250,7 @@ class Roster {
   AnswerForm form_;
   AcceptedRequest accepted_;
   std::string composed_value_;
+  std::string timed_value_;
 };
 
 }  // namespace
