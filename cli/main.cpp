@@ -6,7 +6,8 @@
 // with --csv, a roster in CSV.
 // Exit status: 0 done, 1 a request stopped by a check, a batch line that was
 // not a valid request or a roster row that could not be read or was stopped,
-// 2 bad command-line use or a roster that cannot be read, 3 the answers could
+// 2 bad command-line use, an input that cannot be read or a roster that is
+// not well-formed, 3 the answers could
 // not be written (a full disk, say) or memory ran out.
 #include <unistd.h>
 
