@@ -56,7 +56,7 @@ printf 'name,distance,time\nAnn,5km,20:00\n' >"$roster"
 from_file=$("$tavo" --csv "$roster"); check "--csv FILE" 0 $?
 same "--csv reads a file or standard input alike" "$from_file" "$("$tavo" --csv <"$roster")"
 same "--csv - is standard input" "$from_file" "$("$tavo" --csv - <"$roster")"
-same "a roster row" "$(tail -n 1 <<<"$from_file" | cut -d, -f1-6)" "Ann,5km,20:00,49.8,6:26.2,4:00.0"
+same "a roster row" "$(tail -n 1 <<<"$from_file" | cut -d, -f1-6)" "Ann,5km,20:00,49.8,0:06:26.2,0:04:00.0"
 message=$("$tavo" --csv /nonexistent/roster.csv 2>&1 >/dev/null); check "--csv with a missing file" 2 $?
 same "a missing roster says so" "$message" "tavo: cannot open /nonexistent/roster.csv: No such file or directory"
 "$tavo" --csv "$(dirname "$roster")" >/dev/null 2>&1; check "--csv with a folder" 2 $?
