@@ -131,10 +131,10 @@ TEST(ExtraColumns, TheRosterAddsThemBeforeItsWarnings) {
       "reps_1mi,threshold_400m,threshold_1km,threshold_1mi,even_pace,3000m,30km,warnings");
   EXPECT_EQ(
       ann.substr(ann.find(",3:11:17,")),
-      ",3:11:17,0:47.1,1:10.7,1:34.2,2:21.3,3:08.5,3:55.6,4:42.7,6:19.1,0:44.1,1:06.2,1:28.2,2:12.3,2:56.5,"
-      "3:40.6,4:24.7,5:55.0,1:42.6,4:16.5,6:52.8,"
+      ",3:11:17,0:00:47.1,0:01:10.7,0:01:34.2,0:02:21.3,0:03:08.5,0:03:55.6,0:04:42.7,0:06:19.1,0:00:44.1,0:01:06.2,0:01:28.2,0:02:12.3,0:02:56.5,"
+      "0:03:40.6,0:04:24.7,0:05:55.0,0:01:42.6,0:04:16.5,0:06:52.8,"
       "1 km 4:00.0; 1 mi 6:26.2; 2 km 8:00.0; 3 km 12:00; 2 mi 12:52; 4 km 16:00; 3 mi 19:19; Finish 20:00,"
-      "11:35,2:13:38,");
+      "0:11:35,2:13:38,");
   // Index 0.1: every prediction but the race's own distance runs out of
   // steps, the chosen ones too, and their warnings follow the request's own.
   const std::string slow_warnings = slow.substr(slow.rfind(',') + 1);
