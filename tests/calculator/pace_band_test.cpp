@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "calculator/distance_text.h"
+#include "calculator/time_texts.h"
 
 namespace tavo {
 namespace {
@@ -150,6 +151,23 @@ TEST(PaceBand, EverySplitFinishesOnTheGoalAndSlowsTheFirstHalfAsAsked) {
     // negative split, ahead of it for a positive one.
     ASSERT_EQ(lines[22].substr(0, 8), "Halfway ");
     EXPECT_EQ(lines[22].substr(8, 8) > even[22].substr(8, 8), split_percent < 0) << lines[22];
+  }
+}
+
+TEST(PaceBand, RowTimesAreTheSplitLinesTexts) {
+  // The band writes its times from a table of whole numbers; they must read
+  // as split_line writes the same times, over every format and carry.
+  const auto time_part = [](const std::string& line) {
+    return line.substr(0, line.find("  ", line.find_first_not_of(' ', 8)));
+  };
+  for (double goal_min = 0.7; goal_min < 7000; goal_min = goal_min * 1.0137 + 0.00731) {
+    const Texts lines = pace_band_lines(10, goal_min, EVERY_KM, 0);
+    ASSERT_EQ(lines.size(), 11u);
+    for (std::size_t row = 1; row < lines.size(); ++row) {
+      const std::string label = lines[row].substr(0, 8);
+      const double at_km = row < 5 ? row : row == 5 ? 5 : row == 10 ? 10 : row;
+      EXPECT_EQ(time_part(lines[row]), split_line(label.c_str(), goal_min * (at_km / 10)).text) << goal_min;
+    }
   }
 }
 
