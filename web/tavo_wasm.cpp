@@ -2,9 +2,11 @@
 
 #include <emscripten/emscripten.h>
 
+#include <optional>
 #include <string>
 
 #include "request/answer_json.h"
+#include "request/extra_results.h"
 #include "request/request.h"
 #include "web/plot_distance.h"
 
@@ -14,6 +16,8 @@ namespace {
 // fields and the answer can live here between calls.
 tavo::FormEntries entries;
 std::string answer;
+// The extra results' option texts: distances, goal, band_every, band_split.
+std::string extra_texts[4];
 
 std::string* field_text(int field) {
   switch (field) {
@@ -47,6 +51,34 @@ EMSCRIPTEN_KEEPALIVE const char* tavo_calculate(int distance_in_miles, int targe
   entries.distance_in_miles = distance_in_miles != 0;
   entries.target_in_miles = target_in_miles != 0;
   answer = tavo::answer_json(tavo::run_request(entries));
+  return answer.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE char* tavo_extra_buffer(int option, std::size_t length) {
+  if (option < 0 || option >= 4) return nullptr;
+  extra_texts[option].assign(length, '\0');
+  return extra_texts[option].data();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* tavo_calculate_extras(int distance_in_miles, int target_in_miles, int splits,
+                                                       int band) {
+  entries.distance_in_miles = distance_in_miles != 0;
+  entries.target_in_miles = target_in_miles != 0;
+  tavo::ExtraTexts texts;
+  texts.splits = splits != 0;
+  texts.band = band != 0;
+  std::optional<std::string>* const options[] = {&texts.distances, &texts.goal, &texts.band_every,
+                                                  &texts.band_split};
+  for (int i = 0; i < 4; ++i) {
+    if (!extra_texts[i].empty()) *options[i] = extra_texts[i];
+  }
+  tavo::ExtraRequest extras;
+  std::string error;
+  if (!tavo::read_extra_texts(texts, extras, error)) {
+    answer = tavo::error_json(error);
+  } else {
+    answer = tavo::answer_json_with_extras(tavo::run_request(entries, nullptr, extras), extras);
+  }
   return answer.c_str();
 }
 

@@ -34,4 +34,13 @@ char* tavo_field_buffer(int field, std::size_t length);
 const char* tavo_calculate(int distance_in_miles, int target_in_miles);
 
 double tavo_plot_distance(int row, int in_miles);
+
+// The same request with extra results, answered as `tavo --batch` answers a
+// line holding the same keys: option 0 "distances", 1 "goal", 2
+// "band_every", 3 "band_split", each a text given through
+// tavo_extra_buffer (an empty text is no option), and "splits" and "band"
+// as flags. Options that cannot be read give {"error": "..."} naming the
+// key, as a batch line does without its "line N: ".
+char* tavo_extra_buffer(int option, std::size_t length);
+const char* tavo_calculate_extras(int distance_in_miles, int target_in_miles, int splits, int band);
 }

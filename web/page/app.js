@@ -5,6 +5,7 @@
 // on show; its warnings, and every other request's, are listed in the order
 // raised until the user dismisses them. The fields live in the query string,
 // so a link restores and recalculates a request.
+import { showRaceDay } from './band.js';
 import { drawChart } from './chart.js';
 import { FIELDS, loadCore } from './core.js';
 
@@ -124,6 +125,7 @@ async function calculate() {
     } else {
       statusLine.textContent = '';
       showResults(answer);
+      showRaceDay(core, request);
     }
   }
   form.elements.distance.focus();

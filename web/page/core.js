@@ -13,6 +13,8 @@
 import createTavoCore from './tavo_core.mjs';
 
 export const FIELDS = ['distance', 'hours', 'minutes', 'seconds', 'target'];
+// The extra results' option texts, in the module's order; an empty text is no option.
+export const EXTRA_OPTIONS = ['distances', 'goal', 'band_every', 'band_split'];
 export const PLOT_TARGET_ROW = 8;
 
 // The first character of `text` above U+00FF, or null.
@@ -28,8 +30,8 @@ export function characterAboveLatin1(text) {
 export async function loadCore(moduleOptions = {}) {
   const core = await createTavoCore(moduleOptions);
 
-  function enter(fieldNumber, text) {
-    const start = core._tavo_field_buffer(fieldNumber, text.length);
+  function enter(fieldNumber, text, buffer = core._tavo_field_buffer) {
+    const start = buffer(fieldNumber, text.length);
     const heap = core.HEAPU8;
     for (let i = 0; i < text.length; i++) heap[start + i] = text.charCodeAt(i);
   }
@@ -56,6 +58,23 @@ export async function loadCore(moduleOptions = {}) {
       const answerStart = core._tavo_calculate(
         request.distance_unit === 'km' ? 0 : 1,
         request.target_unit === 'km' ? 0 : 1,
+      );
+      return { answer: readAnswer(answerStart) };
+    },
+    // The same request with its extras (`splits`, `band` and the texts of
+    // EXTRA_OPTIONS), answered as `tavo --batch` answers that line.
+    calculateWithExtras(request) {
+      for (const key of [...FIELDS, ...EXTRA_OPTIONS]) {
+        const character = characterAboveLatin1(request[key] ?? '');
+        if (character !== null) return { field: key, character };
+      }
+      FIELDS.forEach((field, fieldNumber) => enter(fieldNumber, request[field] ?? ''));
+      EXTRA_OPTIONS.forEach((key, option) => enter(option, request[key] ?? '', core._tavo_extra_buffer));
+      const answerStart = core._tavo_calculate_extras(
+        request.distance_unit === 'km' ? 0 : 1,
+        request.target_unit === 'km' ? 0 : 1,
+        request.splits ? 1 : 0,
+        request.band ? 1 : 0,
       );
       return { answer: readAnswer(answerStart) };
     },
