@@ -1,12 +1,10 @@
-// Race day on the page: the pace band for a goal time, the splits by the
-// session and the chosen distances. Every text is one of the calculator's
-// answer to the page's request with these extras (core.js,
-// calculateWithExtras: the answer `tavo --batch` gives the same line),
-// shown exactly; the page only puts the option texts together ("5" and
-// "km" make the spacing "5km"). The band prints alone, as a strip to cut
-// out and wear on the wrist (band.css).
+// Race day: the pace band for a goal time, the session splits and the
+// chosen distances, each text the calculator's answer to the request with
+// these extras (as `tavo --batch` answers the same line), shown exactly;
+// the page only joins option texts ("5" and "km" make "5km"). The band
+// prints alone, a strip to wear on the wrist (band.css).
 //
-//   goal "" , every 1 km, split 0 -> the band for the prediction, "Pace band, every 1 km, even", ...
+//   goal "", every 1 km, split 0         -> "Pace band, every 1 km, even", ...
 //   goal "3:10:00", every 1 mi, split -2 -> "Pace band, every 1 mi, 2.0% negative split", ...
 const byId = (id) => document.getElementById(id);
 const section = byId('race-day');
@@ -17,8 +15,8 @@ const OPTION_NAMES = { goal: 'Goal time', distances: 'Other distances' };
 let core = null;
 let lastRequest = null;
 
-// The batch keys of the extras the options ask for: the band always, the
-// splits when ticked, a goal and distances when typed.
+// The batch keys the options ask for: the band always, the splits when
+// ticked, a goal and distances when typed.
 export function extrasRequest(form = options) {
   const extras = {
     splits: form.elements.splits.checked,
