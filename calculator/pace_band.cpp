@@ -156,7 +156,10 @@ std::vector<std::string> pace_band_lines(double distance_km, double goal_min, co
   const char* const unit_label = spacing.in_miles ? " mi  " : " km  ";
   std::string label;
   bool halfway_shown = false;
-  for (double count = 1;; count = count + 1) {
+  // A spacing under 1 (outside the contract) would never reach the finish:
+  // no marks then, only halfway and the finish.
+  const bool has_marks = spacing.every >= 1;
+  for (double count = 1; has_marks; count = count + 1) {
     const double mark = count * spacing.every;
     const double mark_km = mark * unit_km;
     if (!(distance_km - mark_km > ONE_METRE_KM)) break;
