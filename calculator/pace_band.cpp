@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "calculator/time_texts.h"
 #include "model/time_split.h"
 #include "model/units.h"
 #include "numtext/result_text.h"

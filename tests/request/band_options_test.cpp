@@ -46,8 +46,8 @@ TEST(BandOptions, Spacings) {
     const char* text;
     double every;
     bool in_miles;
-  } spacings[] = {{"1km", 1, false}, {"5k", 5, false},    {"2mi", 2, true},    {"1mile", 1, true},
-                  {"mile", 1, true}, {"50KM", 50, false}, {"03miles", 3, true}};
+  } spacings[] = {{"1km", 1, false},  {"5km", 5, false}, {"5k", 5, false},    {"2mi", 2, true},
+                  {"1mile", 1, true}, {"mile", 1, true}, {"50KM", 50, false}, {"03miles", 3, true}};
   for (const auto& s : spacings) {
     BandSpacing spacing;
     std::string error;
