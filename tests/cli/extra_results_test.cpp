@@ -9,9 +9,11 @@
 #include <sstream>
 #include <string>
 
+#include "calculator/distance_text.h"
 #include "cli/batch.h"
 #include "cli/roster.h"
 #include "request/answer_json.h"
+#include "request/short_form.h"
 
 namespace tavo::cli {
 namespace {
@@ -25,6 +27,7 @@ TEST(DistanceList, ReadsShortFormsAndMetresWithinTheRange) {
       {"1500m", {1.5}},
       {"50km,marathon,half", {50, 42.194988, 21.097494}},
       {"10k,6.2miles", {10, 6.2 * 1.609344}},
+      {"10 km,3000 m,3.1 mi", {10, 3, 3.1 * 1.609344}},
   };
   for (const auto& c : cases) {
     std::vector<ChosenDistance> distances;
@@ -45,7 +48,9 @@ TEST(DistanceList, ReadsShortFormsAndMetresWithinTheRange) {
       {"3000m,,5km",
        "--distances: an empty distance in \"3000m,,5km\"; separate distances with single commas"},
       {"", "--distances: an empty distance in \"\"; separate distances with single commas"},
-      {"3e3m", "--distances: cannot read \"3e3m\""},
+      {"3e3m",
+       "--distances: cannot read the distance \"3e3m\": give a number with its unit (5km, 10k, 3.1mi, "
+       "3000m, or 10 km with one space) or marathon, half or mile"},
   };
   for (const auto& e : errors) {
     std::vector<ChosenDistance> distances;
@@ -57,6 +62,21 @@ TEST(DistanceList, ReadsShortFormsAndMetresWithinTheRange) {
   std::string error;
   EXPECT_FALSE(parse_distance_list("5", distances, error));
   EXPECT_EQ(error.rfind("--distances: cannot read the distance \"5\"", 0), 0u) << error;
+}
+
+// A race or target in whole metres, read by the form as its kilometre text,
+// is the very distance --distances reads for the same word.
+TEST(DistanceList, WholeMetresReadAlikeInTheShortFormAndTheList) {
+  for (int metres = 1500; metres <= 50000; ++metres) {
+    const std::string word = std::to_string(metres) + "m";
+    std::vector<ChosenDistance> distances;
+    std::string error;
+    ASSERT_TRUE(parse_distance_list(word, distances, error)) << word;
+    ShortDistance race;
+    ASSERT_TRUE(parse_short_distance(word, race, error)) << word;
+    ASSERT_FALSE(race.in_miles);
+    ASSERT_EQ(distance_text_km(race.text.c_str(), DistanceUnit::km), distances[0].km) << word;
+  }
 }
 
 // Splits, the chosen distances and a band every 5 km.

@@ -54,12 +54,14 @@ TEST(Roster, EachKindOfRowKeepsItsPlace) {
       {"Bo2,,,,E", std::string("Bo2,,,,E") + NO_RESULTS + "no distance; no time"},
       {"Cid,5 furlongs,20:00,,F",
        std::string("Cid,5 furlongs,20:00,,F") + NO_RESULTS +
-           R"("cannot read the distance ""5 furlongs"": give a number with its unit (5km, 10k, 3.1mi) )"
+           R"("cannot read the distance ""5 furlongs"": give a number with its unit (5km, 10k, 3.1mi, )"
+           R"(3000m, or 10 km with one space) )"
            R"(or marathon, half or mile")"},
       {"Cy,5km,20,10,F",
        std::string("Cy,5km,20,10,F") + NO_RESULTS +
            R"("cannot read the time ""20"": give it as [h:]m:s, for example 20:00 or 3:10:00; )"
-           R"(cannot read the target ""10"": give a number with its unit (5km, 10k, 3.1mi) )"
+           R"(cannot read the target ""10"": give a number with its unit (5km, 10k, 3.1mi, )"
+           R"(3000m, or 10 km with one space) )"
            R"(or marathon, half or mile")"},
       {"Dee,1km,5:00,,G", std::string("Dee,1km,5:00,,G") + NO_RESULTS +
                               "Source distance must be at least 1500 m for best accuracy."},

@@ -46,8 +46,9 @@ TEST(BandOptions, Spacings) {
     const char* text;
     double every;
     bool in_miles;
-  } spacings[] = {{"1km", 1, false},  {"5km", 5, false}, {"5k", 5, false},    {"2mi", 2, true},
-                  {"1mile", 1, true}, {"mile", 1, true}, {"50KM", 50, false}, {"03miles", 3, true}};
+  } spacings[] = {{"1km", 1, false},   {"5km", 5, false}, {"5k", 5, false},    {"2mi", 2, true},
+                  {"1mile", 1, true},  {"mile", 1, true}, {"50KM", 50, false}, {"03miles", 3, true},
+                  {"1000m", 1, false}, {"2 km", 2, false}};
   for (const auto& s : spacings) {
     BandSpacing spacing;
     std::string error;
@@ -55,7 +56,7 @@ TEST(BandOptions, Spacings) {
     EXPECT_EQ(spacing.every, s.every) << s.text;
     EXPECT_EQ(spacing.in_miles, s.in_miles) << s.text;
   }
-  for (const char* text : {"1.5km", "0km", "51km", "1", "km", "marathon", "half", "1000m", ""}) {
+  for (const char* text : {"1.5km", "0km", "51km", "1", "km", "marathon", "half", "400m", "1500m", ""}) {
     BandSpacing spacing;
     std::string error;
     EXPECT_FALSE(parse_band_spacing(text, spacing, error, "\"band_every\"")) << text;
