@@ -4,8 +4,8 @@
 //
 // - A goal time is the short form's "[h:]m:s", more than zero; it is in
 //   minutes as the calculator adds a race's fields.
-// - A spacing is a whole number from 1 to 50 with km or miles, in the short
-//   form's units ("1km", "5k", "2mi", "1mile", or "mile").
+// - A spacing is a whole number from 1 to 50 of km or miles, in the short
+//   form's words ("1km", "5k", "2 mi", "1mile", "mile", or "2000m" for 2 km).
 // - A split is a per cent from -50 to 50, at most one decimal, with an
 //   optional sign and "%": negative for a negative split (the first half
 //   slower), positive for a positive split, 0 (or "even") for even pace.

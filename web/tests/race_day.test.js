@@ -26,7 +26,7 @@ after(async () => {
 // distances, splits.
 async function chooseOptions(page, { goal = '', count = '1', unit = 'km', split = '0', distances = '', splits = true }) {
   await page.fill('#goal', goal);
-  await page.selectOption('#band-every-count', count);
+  await page.selectOption('select[name="band_every_count"]', count);
   await page.check(`input[name="band_unit"][value="${unit}"]`);
   await page.selectOption('#band-split', split);
   await page.fill('#extra-distances', distances);
