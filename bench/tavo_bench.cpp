@@ -2,7 +2,8 @@
 //
 // Goals: a whole request at most 3x its model work alone; a result text at
 // most 2x snprintf of the same value; a --batch line and a --csv row each at
-// most 1.5x the same request alone; its splits adding at most 10 percent. After the table, the program prints
+// most 1.5x the same request alone; its splits adding at most 10 percent; a pace band of 1 km marks over a
+// marathon at most 1.5x the request without it. After the table, the program prints
 // these ratios of CPU times measured in the same run.
 #include <benchmark/benchmark.h>
 
@@ -56,6 +57,30 @@ void request_with_splits(benchmark::State& state) {
   }
 }
 BENCHMARK(request_with_splits);
+
+// A marathon target, alone and with a pace band of 1 km marks over it (43
+// rows): the band's cost.
+void marathon_request(benchmark::State& state) {
+  InMemoryForm form;
+  form.enter({"5", false, "", "20", "", "marathon", false});
+  for (auto _ : state) {
+    calculate(form);
+    benchmark::DoNotOptimize(form.lines(List::equivalents).back().data());
+  }
+}
+BENCHMARK(marathon_request);
+
+void marathon_request_with_band(benchmark::State& state) {
+  InMemoryForm form;
+  form.enter({"5", false, "", "20", "", "marathon", false});
+  AcceptedRequest accepted;
+  for (auto _ : state) {
+    calculate(form, &accepted);
+    const std::vector<std::string> band = band_lines(accepted, 0, BandSpacing{1, false}, 0);
+    benchmark::DoNotOptimize(band.back().data());
+  }
+}
+BENCHMARK(marathon_request_with_band);
 
 // The same request's numbers alone: index, both race paces, training paces,
 // nine predictions; no texts, no form.
@@ -192,6 +217,7 @@ class RatioReporter final : public benchmark::ConsoleReporter {
         {"a --batch line / the request alone", "batch_line", LINES_PER_RUN, "whole_request", 1.5},
         {"a --csv row / the request alone", "csv_row", LINES_PER_RUN, "whole_request", 1.5},
         {"a request with splits / without", "request_with_splits", 1, "whole_request", 1.1},
+        {"a marathon band of 1 km marks / without", "marathon_request_with_band", 1, "marathon_request", 1.5},
     };
     std::cout << "\nRatios of CPU time (goal in brackets):\n";
     for (const Goal& goal : goals) {
