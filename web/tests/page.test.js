@@ -349,10 +349,10 @@ test('a phone: Calculate closes the keyboard and brings the results into view; 4
     assert.ok(top >= -1 && top < height / 4, `results at ${top} of ${height}`);
     assert.equal(await page.evaluate(() => document.documentElement.scrollWidth), 390);
 
-    // Every control a finger taps is at least 44 by 44 pixels (a radio by its label).
+    // Every control a finger taps is at least 44 by 44 pixels (a radio or a check box by its label).
     const small = await page.evaluate(() =>
-      [...document.querySelectorAll('button, input, summary, .units label, a')]
-        .filter((node) => node.type !== 'radio' && node.offsetParent !== null)
+      [...document.querySelectorAll('button, input, select, summary, .units label, label.check, a')]
+        .filter((node) => node.type !== 'radio' && node.type !== 'checkbox' && node.offsetParent !== null)
         .map((node) => [node.id || node.textContent.trim(), node.getBoundingClientRect()])
         .filter(([, box]) => box.width < 44 || box.height < 44)
         .map(([name, box]) => `${name} ${box.width}x${box.height}`),
