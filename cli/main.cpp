@@ -20,12 +20,14 @@
 
 #include "cli/batch.h"
 #include "request/extra_results.h"
+#include "cli/help_format.h"
 #include "cli/human_output.h"
 #include "cli/json_lines.h"
 #include "cli/progress.h"
 #include "request/request.h"
 #include "cli/roster.h"
 #include "request/short_form.h"
+#include "tavo_version.h"
 
 namespace {
 
@@ -33,27 +35,33 @@ constexpr int EXIT_STOPPED = 1;
 constexpr int EXIT_USAGE = 2;
 constexpr int EXIT_INTERNAL = 3;
 
-constexpr char FOOTER[] = R"(
-Short form:
-  tavo 5km 20:00                      a race, distance with its unit, time as [h:]m:s
-  tavo 3.1mi 18:30 --target 10km      with a target distance (unit in the word)
-  tavo marathon 3:10:00               also: half, mile, 10k, 6.2miles
+constexpr char FOOTER[] = R"(Short form:
+  tavo 5km 20:00                  a race: distance with its unit, time [h:]m:s
+  tavo 3.1mi 18:30 --target 10km  with a target distance (unit in the word)
+  tavo marathon 3:10:00           also: half, mile, 10k, 6.2miles
 Long form (field texts exactly as the dialog would read them):
   tavo --distance 5 --km --minutes 20 --target 10 --target-km
 Batch (one JSON request a line in, one JSON answer a line out):
-  echo '{"distance": "5", "distance_unit": "km", "minutes": "20"}' | tavo --batch
+  echo '{"distance": "5", "distance_unit": "km", "minutes": "20"}' |
+    tavo --batch
 Roster (CSV with a header naming distance, time and optionally target, in the
 short form; other columns pass through; results and warnings are added):
   tavo --csv roster.csv > results.csv        or: tavo --csv < roster.csv
 Splits and more distances, beside the usual results (also in --json and --csv):
   tavo 5km 20:00 --target 10km --splits --distances 3000m,2mi,25km
-Batch and roster runs show their progress when standard error is a terminal.
+--batch and --csv take no request options, --json neither; --csv takes
+--splits and --distances. Batch and roster runs show their progress when
+standard error is a terminal.
 Distances start in miles, as the dialog does; a text beginning with m or h
 means the marathon or the half-marathon. Empty fields count as zero.
-Warnings go to standard error as they are raised. Exit status: 0 done,
-1 the request was stopped by a check (or a batch line was not a request, or
-a roster row could not be read or was stopped), 2 the command line itself
-was wrong, or the roster cannot be read or lacks its distance or time column.)";
+Warnings go to standard error as they are raised.
+Exit status:
+  0  done
+  1  the request was stopped by a check (or a batch line was not a request,
+     or a roster row could not be read or was stopped)
+  2  the command line itself was wrong, or the roster cannot be read, is
+     empty or lacks its distance or time column
+  3  the answers could not be written (a full disk, say) or memory ran out)";
 
 struct Options {
   std::vector<std::string> words;
@@ -117,8 +125,10 @@ int run(int argc, char** argv) {
       "tavo: from one race, a runner's fitness index (TAVO), the race's pace, training paces and "
       "predicted times over other distances."};
   app.footer(FOOTER);
-  app.set_version_flag("--version", "tavo 1.0.0");
-  app.add_option("race", options.words, "DISTANCE TIME in the short form, e.g. 5km 20:00");
+  use_tavo_help(app);
+  app.set_version_flag("--version", "tavo " TAVO_VERSION);
+  app.add_option("race", options.words, "a race in the short form, e.g. 5km 20:00")
+      ->type_name("DISTANCE TIME");
   auto* distance = app.add_option("--distance", request.distance, "race distance text");
   auto* miles = app.add_flag("--miles", options.distance_miles, "the distance is in miles (the default)");
   auto* km = app.add_flag("--km", options.distance_km, "the distance is in kilometres");
