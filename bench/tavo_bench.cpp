@@ -2,7 +2,8 @@
 //
 // Goals: a whole request at most 3x its model work alone; a result text at
 // most 2x snprintf of the same value; a --batch line and a --csv row each at
-// most 1.5x the same request alone; its splits adding at most 10 percent. After the table, the program prints
+// most 1.5x the same request alone; its splits adding at most 10 percent; a pace band of 1 km marks over a
+// marathon at most 1.5x the request without it. After the table, the program prints
 // these ratios of CPU times measured in the same run.
 #include <benchmark/benchmark.h>
 
@@ -56,6 +57,30 @@ void request_with_splits(benchmark::State& state) {
   }
 }
 BENCHMARK(request_with_splits);
+
+// A marathon target, alone and with a pace band of 1 km marks over it (43
+// rows): the band's cost.
+void marathon_request(benchmark::State& state) {
+  InMemoryForm form;
+  form.enter({"5", false, "", "20", "", "marathon", false});
+  for (auto _ : state) {
+    calculate(form);
+    benchmark::DoNotOptimize(form.lines(List::equivalents).back().data());
+  }
+}
+BENCHMARK(marathon_request);
+
+void marathon_request_with_band(benchmark::State& state) {
+  InMemoryForm form;
+  form.enter({"5", false, "", "20", "", "marathon", false});
+  AcceptedRequest accepted;
+  for (auto _ : state) {
+    calculate(form, &accepted);
+    const std::vector<std::string> band = band_lines(accepted, 0, BandSpacing{1, false}, 0);
+    benchmark::DoNotOptimize(band.back().data());
+  }
+}
+BENCHMARK(marathon_request_with_band);
 
 // The same request's numbers alone: index, both race paces, training paces,
 // nine predictions; no texts, no form.
@@ -150,8 +175,8 @@ void csv_row(benchmark::State& state) {
   std::ostringstream check_errors;
   cli::run_roster(check_in, check_out, check_errors);
   if (check_out.str().find(
-          "\n\"Smith, Ann\",5km,20:00,10km,49.8,6:26.2,4:00.0,8:15,5:08,6:53,4:17,94.2,88.2,41:28,"
-          "5:24.9,5:51.0,20:00,32:47,41:28,1:03:46,1:31:50,3:11:17,\n") == std::string::npos) {
+          "\n\"Smith, Ann\",5km,20:00,10km,49.8,0:06:26.2,0:04:00.0,0:08:15,0:05:08,0:06:53,0:04:17,94.2,88.2,"
+          "0:41:28,0:05:24.9,0:05:51.0,0:20:00,0:32:47,0:41:28,1:03:46,1:31:50,3:11:17,\n") == std::string::npos) {
     state.SkipWithError("the row is not what the program writes");
   }
   Discard discard;
@@ -192,6 +217,7 @@ class RatioReporter final : public benchmark::ConsoleReporter {
         {"a --batch line / the request alone", "batch_line", LINES_PER_RUN, "whole_request", 1.5},
         {"a --csv row / the request alone", "csv_row", LINES_PER_RUN, "whole_request", 1.5},
         {"a request with splits / without", "request_with_splits", 1, "whole_request", 1.1},
+        {"a marathon band of 1 km marks / without", "marathon_request_with_band", 1, "marathon_request", 1.5},
     };
     std::cout << "\nRatios of CPU time (goal in brackets):\n";
     for (const Goal& goal : goals) {

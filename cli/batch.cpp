@@ -3,8 +3,9 @@
 #include <string>
 
 #include "calculator/calculate.h"
-#include "request/answer_form.h"
 #include "cli/json_lines.h"
+#include "request/answer_form.h"
+#include "request/extra_results.h"
 #include "request/request.h"
 
 namespace tavo::cli {
@@ -41,20 +42,35 @@ int run_batch(std::istream& in, std::ostream& out, Progress* progress) {
   std::string line;
   std::string error;
   Request request;
+  ExtraRequest extras;
   AnswerForm form;
+  AcceptedRequest accepted;
   std::string answer_line;
   for (long line_number = 1;; ++line_number) {
-    const LineRead read = read_line(in, line, MAX_REQUEST_BYTES);
+    LineRead read;
+    try {
+      read = read_line(in, line, MAX_REQUEST_BYTES);
+    } catch (...) {
+      // A failing read (input_file.h): the lines answered so far stay written.
+      if (progress != nullptr) progress->finish();
+      out.flush();
+      throw;
+    }
     if (read == LineRead::end) break;
     bool answered = false;
     if (read == LineRead::too_long) {
       error = "line longer than " + std::to_string(MAX_REQUEST_BYTES) + " bytes";
-    } else if (parse_request(line, request, error)) {
+    } else if (parse_request(line, request, extras, error)) {
       answered = true;
       form.start(request);
-      calculate(form);
+      calculate(form, &accepted);
       answer_line.clear();
-      append_answer_json(answer_line, form.answer());
+      if (extras.any()) {
+        form.set_extras(extra_results(extras, form.answer().stopped ? nullptr : &accepted));
+        answer_line += answer_json_with_extras(form.answer(), extras);
+      } else {
+        append_answer_json(answer_line, form.answer());
+      }
       answer_line += '\n';
       out.write(answer_line.data(), static_cast<std::streamsize>(answer_line.size()));
     }

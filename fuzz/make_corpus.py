@@ -60,6 +60,21 @@ BATCH_LINES = [
     b'{"distance": "5"}\x00{"distance": "6"}\n\x00\n',
     b"[" * 2000 + b"]" * 2000 + b"\n" + b'{"a": ' + b"{" * 1000 + b"\n",
     b'{"distance": "' + b"9" * 3000 + b'", "minutes": "20"}\n',
+    b'{"distance": "5", "distance_unit": "km", "minutes": "20", "target": "m", "splits": true, "band": true, '
+    b'"goal": "3:10:00", "band_every": "1mi", "band_split": "-2", "distances": "3000m,10mi"}\n'
+    b'{"minutes": "", "splits": true, "distances": "50km"}\n{"band": false, "goal": "x"}\n',
+]
+
+
+# The first byte, when even, puts the header name,distance,time,target first.
+ROSTERS = [
+    b'\x00Ann,5km,20:00,10km\n"Smith, Ann",3.1mi,18:30,\nBob,5km,,\n',
+    b'\x01\xEF\xBB\xBFTime,Distance\r\n20:00,5km\r\n"a\r\nb",marathon\r\n',
+    b'\x00"Ann"Smith,5km,20:00\nBob,5km,20:00\n',
+    b'\x00Smith, Ann,5km,20:00,,\nCy,10 km,40:00,3000m\n',
+    b'\x00"Lee ""Q"" Jo",half,1:30:00,marathon\n"unclosed,5km,20:00\n',
+    b'\x01distance,time\rx,y\r\r"5km","20:00"',
+    b'\x01tavo,distance,time\n5km,20:00\n',
 ]
 
 
@@ -90,3 +105,4 @@ write("result_text_fuzzer",
        for choice, value in enumerate(RESULT_VALUES) for cut in (255,)])
 write("calculation_fuzzer", [calculation_seed(case) for case in CALCULATIONS])
 write("batch_fuzzer", BATCH_LINES)
+write("roster_fuzzer", ROSTERS)
