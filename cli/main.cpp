@@ -20,6 +20,7 @@
 
 #include "cli/batch.h"
 #include "cli/field_notes.h"
+#include "cli/help_format.h"
 #include "cli/human_output.h"
 #include "cli/input_file.h"
 #include "cli/json_lines.h"
@@ -30,6 +31,7 @@
 #include "request/request.h"
 #include "request/runner_time.h"
 #include "request/short_form.h"
+#include "tavo_version.h"
 
 namespace {
 
@@ -37,29 +39,37 @@ constexpr int EXIT_STOPPED = 1;
 constexpr int EXIT_USAGE = 2;
 constexpr int EXIT_INTERNAL = 3;
 
-constexpr char FOOTER[] = R"(
-Short form:
-  tavo 5km 20:00                      a race, distance with its unit, time as [h:]m:s or 20min
-  tavo 3.1mi 18:30 --target 10km      with a target distance (unit in the word)
-  tavo marathon 3:10:00               also: half, mile, 10k, 6.2miles
+constexpr char FOOTER[] = R"(Short form:
+  tavo 5km 20:00                  a race: distance with its unit, time as
+                                  [h:]m:s or 20min
+  tavo 3.1mi 18:30 --target 10km  with a target distance (unit in the word)
+  tavo marathon 3:10:00           also: half, mile, 10k, 6.2miles
 Long form (field texts exactly as the dialog would read them):
   tavo --distance 5 --km --minutes 20 --target 10 --target-km
 Batch (one JSON request a line in, one JSON answer a line out):
-  echo '{"distance": "5", "distance_unit": "km", "minutes": "20"}' | tavo --batch
+  echo '{"distance": "5", "distance_unit": "km", "minutes": "20"}' |
+    tavo --batch
 Roster (CSV with a header naming distance, time and optionally target, in the
 short form; other columns pass through; results and warnings are added):
   tavo --csv roster.csv > results.csv        or: tavo --csv < roster.csv
 Splits, more distances and a pace band, beside the usual results (also in
 --json and --csv):
   tavo 5km 20:00 --target 10km --splits --distances 3000m,2mi,25km
-  tavo 5km 20:00 --target marathon --goal 3:10:00 --band-every 1mi --band-split -2
-Batch and roster runs show their progress when standard error is a terminal.
+  tavo 5km 20:00 --target marathon --goal 3:10:00 --band-every 1mi \
+    --band-split -2
+--batch takes no request options; --csv takes only the extras above; neither
+takes --json. Batch and roster runs show their progress when standard error
+is a terminal.
 Distances start in miles, as the dialog does; a text beginning with m or h
 means the marathon or the half-marathon. Empty fields count as zero.
-Warnings go to standard error as they are raised. Exit status: 0 done,
-1 the request was stopped by a check (or a batch line was not a request, or
-a roster row could not be read or was stopped), 2 the command line itself
-was wrong, or the roster cannot be read or lacks its distance or time column.)";
+Warnings go to standard error as they are raised.
+Exit status:
+  0  done
+  1  the request was stopped by a check (or a batch line was not a request,
+     or a roster row could not be read or was stopped)
+  2  the command line itself was wrong, or the roster cannot be read, is
+     empty or lacks its distance or time column
+  3  the answers could not be written (a full disk, say) or memory ran out)";
 
 constexpr char USAGE[] = R"(usage: tavo DISTANCE TIME [--target DISTANCE] [OPTIONS]     e.g. tavo 5km 20:00
        tavo --distance TEXT [--km] [--hours H] [--minutes M] [--seconds S] [OPTIONS]
@@ -174,8 +184,10 @@ int run(int argc, char** argv) {
       "tavo: from one race, a runner's fitness index (TAVO), the race's pace, training paces and "
       "predicted times over other distances."};
   app.footer(FOOTER);
-  app.set_version_flag("--version", "tavo 1.0.0");
-  app.add_option("race", options.words, "DISTANCE TIME in the short form, e.g. 5km 20:00");
+  use_tavo_help(app);
+  app.set_version_flag("--version", "tavo " TAVO_VERSION);
+  app.add_option("race", options.words, "a race in the short form, e.g. 5km 20:00")
+      ->type_name("DISTANCE TIME");
   auto* distance = app.add_option("--distance", request.distance, "race distance text");
   CLI::Option* field_options[5] = {distance, nullptr, nullptr, nullptr, nullptr};
   auto* miles = app.add_flag("--miles", options.distance_miles, "the distance is in miles (the default)");

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # completion_and_man_page_test.sh TAVO PACKAGING_DIR: the bash completion
-# offers what a user needs at each place on the command line, and every
-# option that `TAVO --help` lists is both completed and described in the man
-# page, so neither falls behind the program.
+# offers what a user needs at each place on the command line, file names
+# with spaces included; every option that `TAVO --help` lists is completed,
+# described in the man page and shown in its synopsis, so neither falls
+# behind the program; and mandoc's lint finds nothing in the man page.
 set -euo pipefail
 tavo=$1
 packaging=$2
-completion=$packaging/tavo.bash-completion
+completion=$(cd "$packaging" && pwd)/tavo.bash-completion
 failures=0
 
 # complete WORD...: what the completion offers for the last word, with the
@@ -23,6 +24,8 @@ cases=(
   "--target --target-miles --target-km|tavo --ta"
   "--json|tavo 5km 20:00 --js"
   "marathon|tavo ma"
+  "marathon|tavo Ma"
+  "half|tavo HA"
   "$races|tavo "
   "|tavo 5km "
   "|tavo 5km 20:"
@@ -30,7 +33,16 @@ cases=(
   "1.5km 10km 15km 10mi|tavo --target = 1"
   "$races|tavo --target = 10km "
   "half|tavo --km --distance h"
+  "half|tavo --distance H"
+  "mile marathon|tavo --target M"
+  "|tavo --batch "
+  "|tavo --batch m"
+  "|tavo --json --batch "
+  "--splits|tavo --csv --sp"
+  "|tavo --csv results.csv m"
+  "|tavo --csv results.csv --splits "
   "half marathon|tavo --distance 5 --km --minutes 20 --target "
+  "marathon|tavo --distance 5 --km --minutes 20 --target MA"
   "|tavo --minutes "
   "$races|tavo --minutes 20 "
   "1km 1mi|tavo 5km 20:00 --band-every 1"
@@ -45,6 +57,38 @@ for case in "${cases[@]}"; do
   offered=$(complete_words "${words[@]}")
   if [ "$offered" != "$expected" ]; then
     echo "completing \"${case#*|}\": offered \"$offered\", expected \"$expected\""
+    failures=$((failures + 1))
+  fi
+done
+
+# File names after --csv, each one reply however many spaces it holds,
+# whether the word is typed bare, with backslashes or in quotes.
+complete_files() {
+  (cd "$1" && shift && bash -c 'source "$1"; shift; COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1))
+    _tavo tavo "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
+    printf "%s\n" "${COMPREPLY[@]}"' _ "$completion" "$@") | sort | paste -sd'|'
+}
+folder=$(mktemp -d)
+trap 'rm -rf "$folder"' EXIT
+touch "$folder/roster one.csv" "$folder/results.csv" "$folder/roster 2 (old).csv"
+mkdir "$folder/runs"
+# expected replies, |-separated and sorted | the word being completed
+file_cases=(
+  "roster 2 (old).csv|roster one.csv|ro"
+  "roster one.csv|roster o"
+  "roster one.csv|roster\\ o"
+  "roster one.csv|\"roster o"
+  "roster one.csv|'roster o"
+  "results.csv|roster 2 (old).csv|roster one.csv|runs|r"
+  "|nothing"
+)
+for case in "${file_cases[@]}"; do
+  expected=${case%|*}
+  [[ $case == "|"* ]] && expected=""
+  word=${case##*|}
+  offered=$(complete_files "$folder" tavo --csv "$word")
+  if [ "$offered" != "$expected" ]; then
+    echo "completing \"tavo --csv $word\": offered \"$offered\", expected \"$expected\""
     failures=$((failures + 1))
   fi
 done
@@ -66,6 +110,24 @@ for option in $help_options; do
     failures=$((failures + 1))
   fi
 done
+
+# The synopsis shows every option but the two that stand alone (-h and
+# --version are on a line of their own, and checked as any other option).
+synopsis=$(sed -n '/^\.SH SYNOPSIS/,/^\.SH /p' "$packaging/tavo.1" | sed 's/\\-/-/g')
+for option in $help_options; do
+  if ! grep -qE -- "(^| |\\[|\"|\\|)$option( |\\]|\\\\|\"|\\||\$)" <<<"$synopsis"; then
+    echo "the man page's synopsis does not show $option"
+    failures=$((failures + 1))
+  fi
+done
+
+if ! command -v mandoc >/dev/null; then
+  echo "mandoc is not installed (apt-get install mandoc)"
+  failures=$((failures + 1))
+elif ! lint=$(mandoc -Tlint "$packaging/tavo.1" 2>&1) || [ -n "$lint" ]; then
+  echo "mandoc -Tlint finds: $lint"
+  failures=$((failures + 1))
+fi
 
 [ "$failures" -eq 0 ] || { echo "$failures failure(s)"; exit 1; }
 echo "completion and man page agree with tavo --help"

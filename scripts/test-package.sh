@@ -1,16 +1,20 @@
 #!/usr/bin/env bash
 # test-package.sh: builds the packages with scripts/package.sh, then checks
+#   - that a second build of the same commit, in other folders, gives the
+#     same bytes;
 #   - what `cmake --install` puts in place;
-#   - the Debian package: its files and Depends; installed with apt-get, tavo
+#   - the Debian package: lintian --pedantic finds no error and no warning;
+#     its files, Depends, licence and changelog; installed with apt-get, tavo
 #     runs from the PATH (--version and one request, exact output), its man
 #     page renders without warnings and its bash completion completes
 #     options and race names; apt-get remove takes it all away again;
-#   - the Windows zip: its exact listing and its README's CRLF line ends.
+#   - the Windows zip: its exact listing, its README's and LICENSE's CRLF
+#     line ends.
 # As root, on a machine where the tavo package is not installed already.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
-scripts/ensure-packages.sh apt dpkg man-db groff-base python3 >&2
+scripts/ensure-packages.sh apt dpkg dpkg-dev man-db groff-base python3 lintian >&2
 
 fail() {
   echo "test-package: $*" >&2
@@ -42,13 +46,33 @@ deb=${debs[0]}
 zip=${zips[0]}
 version=$(dpkg-deb -f "$deb" Version)
 
+echo "== a second build, in other folders, is the same bytes"
+TAVO_PACKAGE_DIR=$work/again TAVO_LINUX_BUILD_DIR=$work/build-linux TAVO_WINDOWS_BUILD_DIR=$work/build-windows \
+  scripts/package.sh
+for package in "$deb" "$zip"; do
+  again=$work/again/$(basename "$package")
+  cmp "$package" "$again" || fail "$(basename "$package") differs between two builds of one commit"
+  echo "$(basename "$package"): $(stat -c %s "$package") bytes both times, sha256 $(sha256sum <"$package" | cut -c1-64)"
+done
+rm -rf "$work/build-linux" "$work/build-windows"
+
+echo "== lintian"
+# Root is how this script runs; lintian says so on every run.
+status=0
+lintian --pedantic --display-info --allow-root --fail-on error,warning "$deb" >"$work/lintian" 2>&1 || status=$?
+cat "$work/lintian"
+[ "$status" -eq 0 ] && ! grep -qE '^[EW]: ' "$work/lintian" ||
+  fail "lintian finds errors or warnings in the package (or could not run)"
+
 echo "== cmake --install"
 cmake --install build-package --prefix "$work/prefix" >/dev/null
 (cd "$work/prefix" && find . -type f | sort) >"$work/installed-files"
 diff -u - "$work/installed-files" <<'EOF' || fail "cmake --install installed other files"
 ./bin/tavo
 ./share/bash-completion/completions/tavo
-./share/doc/tavo/README.md
+./share/doc/tavo/README.md.gz
+./share/doc/tavo/changelog.gz
+./share/doc/tavo/copyright
 ./share/man/man1/tavo.1.gz
 EOF
 
@@ -57,7 +81,9 @@ dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sort >"$work/deb-files"
 diff -u - "$work/deb-files" <<'EOF' || fail "the package holds other files"
 ./usr/bin/tavo
 ./usr/share/bash-completion/completions/tavo
-./usr/share/doc/tavo/README.md
+./usr/share/doc/tavo/README.md.gz
+./usr/share/doc/tavo/changelog.gz
+./usr/share/doc/tavo/copyright
 ./usr/share/man/man1/tavo.1.gz
 EOF
 depends=$(dpkg-deb -f "$deb" Depends)
@@ -75,6 +101,13 @@ cd /
 export PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin
 [ "$(command -v tavo)" = /usr/bin/tavo ] || fail "tavo on the PATH is $(command -v tavo), not /usr/bin/tavo"
 [ "$(tavo --version)" = "tavo $version" ] || fail "tavo --version says \"$(tavo --version)\", not \"tavo $version\""
+
+doc=/usr/share/doc/tavo
+changelog_version=$(zcat "$doc/changelog.gz" | dpkg-parsechangelog -l- -S Version)
+[ "$changelog_version" = "$version" ] || fail "the changelog's version is $changelog_version, not $version"
+grep -qx "License: Expat" "$doc/copyright" || fail "the copyright file names no Expat (MIT) licence"
+grep -qx "Copyright: 2026 The TAVO Calculator developers" "$doc/copyright" || fail "the copyright file names no holder"
+zcat "$doc/README.md.gz" | grep -q "^## Licence" || fail "the README has no Licence section"
 
 tavo 5km 20:00 --target 10km >"$work/answer" 2>"$work/answer-errors" || fail "the request failed"
 [ ! -s "$work/answer-errors" ] || { cat "$work/answer-errors"; fail "the request wrote to standard error"; }
@@ -138,7 +171,7 @@ DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq tavo >"$work/apt-remove.log
 installed=""
 hash -r
 ! command -v tavo >/dev/null || fail "tavo is still on the PATH after apt-get remove"
-for file in /usr/bin/tavo "$completion" /usr/share/man/man1/tavo.1.gz /usr/share/doc/tavo/README.md; do
+for file in /usr/bin/tavo "$completion" /usr/share/man/man1/tavo.1.gz /usr/share/doc/tavo; do
   [ ! -e "$file" ] || fail "$file is still there after apt-get remove"
 done
 
@@ -150,12 +183,15 @@ import sys, zipfile
 path, name = sys.argv[1], sys.argv[2]
 with zipfile.ZipFile(path) as archive:
     files = sorted(info.filename for info in archive.infolist() if not info.is_dir())
-    expected = [f"{name}/README.txt", f"{name}/tavo_calculator.exe"]
+    expected = [f"{name}/LICENSE.txt", f"{name}/README.txt", f"{name}/tavo_calculator.exe"]
     if files != expected:
         sys.exit(f"zip holds {files}, not {expected}")
-    readme = archive.read(f"{name}/README.txt")
-    if b"\r\n" not in readme or b"\n" in readme.replace(b"\r\n", b""):
-        sys.exit("README.txt does not end every line with CRLF")
+    for text in ("README.txt", "LICENSE.txt"):
+        content = archive.read(f"{name}/{text}")
+        if b"\r\n" not in content or b"\n" in content.replace(b"\r\n", b""):
+            sys.exit(f"{text} does not end every line with CRLF")
+    if b"MIT License" not in archive.read(f"{name}/LICENSE.txt"):
+        sys.exit("LICENSE.txt is not the MIT licence")
     exe = archive.read(f"{name}/tavo_calculator.exe")
     if not exe.startswith(b"MZ"):
         sys.exit("tavo_calculator.exe is not a Windows program")

@@ -1,19 +1,28 @@
 #!/usr/bin/env python3
-"""Draws the program's three icons as 32 x 32, 16-colour .ico files.
+"""Draws the program's three icons as .ico files, each with six images.
 
 Usage: draw_icons.py OUTPUT_DIR
 
 Writes program.ico (a stopwatch), badge.ico (a running track seen from
 above) and finish_flag.ico (a chequered flag). Each picture is a function
-from a pixel's centre to a palette colour, or None where the icon is
-transparent, so the drawings stay a few lines of geometry each and the
-output is the same on every run.
+from a point of a 32 x 32 square to a palette colour, or None where the
+icon is transparent, so the drawings stay a few lines of geometry each and
+the output is the same on every run.
+
+Each icon holds, in this order: the classic 32 x 32, 16-colour image (one
+point at each pixel's centre, a 1-bit transparency mask), then images with
+an alpha channel at 256 (PNG, as Windows takes the largest size), 48, 32,
+24 and 16 pixels (32-bit bitmaps). Those are drawn from the same picture
+with several points a pixel: a pixel's colour is the mean of its points'
+(in fuller colours than the 16-colour palette's), its opacity the share of
+its points that are not transparent, so edges are smooth at every size.
 """
 
 import math
 import os
 import struct
 import sys
+import zlib
 
 SIZE = 32
 
@@ -26,6 +35,22 @@ PALETTE = [
 ]
 BLACK, MAROON, GREEN, OLIVE, NAVY, PURPLE, TEAL, SILVER = range(8)
 GRAY, RED, LIME, YELLOW, BLUE, FUCHSIA, AQUA, WHITE = range(8, 16)
+
+# The colours of the images with alpha: the palette's, softened where the
+# pictures use them.
+TRUE_COLOURS = list(PALETTE)
+TRUE_COLOURS[BLACK] = (32, 32, 36)
+TRUE_COLOURS[MAROON] = (176, 64, 48)
+TRUE_COLOURS[GREEN] = (52, 140, 70)
+TRUE_COLOURS[OLIVE] = (112, 96, 56)
+TRUE_COLOURS[NAVY] = (36, 64, 140)
+TRUE_COLOURS[GRAY] = (120, 124, 132)
+TRUE_COLOURS[SILVER] = (184, 188, 196)
+TRUE_COLOURS[RED] = (220, 48, 40)
+
+# Sizes of the images with alpha, largest first, and the points a pixel
+# takes across and down at each.
+ALPHA_SIZES = ((256, 2), (48, 4), (32, 4), (24, 6), (16, 8))
 
 
 def on_segment(x, y, x0, y0, x1, y1, half_width):
@@ -84,8 +109,8 @@ def finish_flag(x, y):
     return None
 
 
-def ico_bytes(picture):
-    """One 32 x 32 4-bit icon image with its AND mask, in .ico form."""
+def classic_image(picture):
+    """The 32 x 32 4-bit image with its AND mask, as an .ico holds it."""
     rows = []
     mask_rows = []
     for row in range(SIZE - 1, -1, -1):  # bitmaps are stored bottom-up
@@ -105,10 +130,108 @@ def ico_bytes(picture):
     palette = b"".join(struct.pack("<BBBB", b, g, r, 0) for (r, g, b) in PALETTE)
     header = struct.pack("<IiiHHIIiiII", 40, SIZE, 2 * SIZE, 1, 4, 0,
                          len(pixels) + len(mask), 0, 0, 16, 0)
-    image = header + palette + pixels + mask
-    directory = struct.pack("<HHH", 0, 1, 1)
-    entry = struct.pack("<BBBBHHII", SIZE, SIZE, 16, 0, 1, 4, len(image), 6 + 16)
-    return directory + entry + image
+    return header + palette + pixels + mask
+
+
+def rgba_rows(picture, size, points):
+    """size x size pixels, top row first, each (red, green, blue, alpha)."""
+    scale = SIZE / size
+    offsets = [(i + 0.5) / points for i in range(points)]
+    rows = []
+    for y in range(size):
+        row = []
+        for x in range(size):
+            red = green = blue = opaque = 0
+            for dy in offsets:
+                for dx in offsets:
+                    colour = picture((x + dx) * scale, (y + dy) * scale)
+                    if colour is not None:
+                        r, g, b = TRUE_COLOURS[colour]
+                        red, green, blue, opaque = red + r, green + g, blue + b, opaque + 1
+            if opaque:
+                row.append((round(red / opaque), round(green / opaque), round(blue / opaque),
+                            round(255 * opaque / (points * points))))
+            else:
+                row.append((0, 0, 0, 0))
+        rows.append(row)
+    return rows
+
+
+def bitmap_image(rows):
+    """A 32-bit image with alpha and its AND mask, as an .ico holds it."""
+    size = len(rows)
+    mask_stride = (size + 31) // 32 * 4
+    pixels = bytearray()
+    mask = bytearray()
+    for row in reversed(rows):  # bottom-up
+        bits = 0
+        for (r, g, b, a) in row:
+            pixels += bytes((b, g, r, a))
+            bits = (bits << 1) | (a == 0)
+        bits <<= mask_stride * 8 - size
+        mask += bits.to_bytes(mask_stride, "big")
+    header = struct.pack("<IiiHHIIiiII", 40, size, 2 * size, 1, 32, 0,
+                         len(pixels) + len(mask), 0, 0, 0, 0)
+    return header + bytes(pixels) + bytes(mask)
+
+
+def png_image(rows):
+    """An 8-bit RGBA PNG; each row with the filter that leaves the smallest
+    sum of magnitudes, the usual choice."""
+    size = len(rows)
+    raw = [bytes(channel for pixel in row for channel in pixel) for row in rows]
+    previous = bytes(4 * size)
+    filtered = bytearray()
+    for line in raw:
+        candidates = []
+        for kind in range(5):
+            out = bytearray([kind])
+            for i, value in enumerate(line):
+                left = line[i - 4] if i >= 4 else 0
+                up = previous[i]
+                upper_left = previous[i - 4] if i >= 4 else 0
+                if kind == 0:
+                    predicted = 0
+                elif kind == 1:
+                    predicted = left
+                elif kind == 2:
+                    predicted = up
+                elif kind == 3:
+                    predicted = (left + up) // 2
+                else:
+                    estimate = left + up - upper_left
+                    pa, pb, pc = abs(estimate - left), abs(estimate - up), abs(estimate - upper_left)
+                    predicted = left if pa <= pb and pa <= pc else (up if pb <= pc else upper_left)
+                out.append((value - predicted) & 0xFF)
+            cost = sum(v if v < 128 else 256 - v for v in out[1:])
+            candidates.append((cost, kind, out))
+        filtered += min(candidates)[2]
+        previous = line
+
+    def chunk(kind, data):
+        return (struct.pack(">I", len(data)) + kind + data
+                + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF))
+
+    header = struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header)
+            + chunk(b"IDAT", zlib.compress(bytes(filtered), 9)) + chunk(b"IEND", b""))
+
+
+def ico_bytes(picture):
+    """The whole .ico: the classic image, then the images with alpha."""
+    images = [(SIZE, 16, 4, classic_image(picture))]
+    for size, points in ALPHA_SIZES:
+        rows = rgba_rows(picture, size, points)
+        data = png_image(rows) if size == 256 else bitmap_image(rows)
+        images.append((size, 0, 32, data))
+    directory = struct.pack("<HHH", 0, 1, len(images))
+    offset = 6 + 16 * len(images)
+    entries = b""
+    for size, colours, bits, data in images:
+        side = size % 256  # 256 is written as 0
+        entries += struct.pack("<BBBBHHII", side, side, colours, 0, 1, bits, len(data), offset)
+        offset += len(data)
+    return directory + entries + b"".join(data for _, _, _, data in images)
 
 
 def main():

@@ -4,6 +4,7 @@
 #include "ui/commands.h"
 #include "ui/dialog_form.h"
 #include "ui/resource.h"
+#include "ui/window_icon.h"
 
 namespace tavo_ui {
 
@@ -35,6 +36,7 @@ INT_PTR CALLBACK calculator_dialog_procedure(HWND dialog, UINT message, WPARAM w
                                              LPARAM /*lparam*/) {
   switch (message) {
     case WM_INITDIALOG:
+      set_program_icon(dialog);
       prepare_fresh_dialog(dialog);
       break;
     case WM_COMMAND:

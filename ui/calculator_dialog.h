@@ -1,6 +1,7 @@
 // The calculator dialog: its dialog procedure and its opening state.
 //
-// The procedure prepares the controls on WM_INITDIALOG, passes every
+// The procedure sets the program's icon on the window and prepares the
+// controls on WM_INITDIALOG, passes every
 // WM_COMMAND to the command handler, and returns FALSE for every message so
 // the dialog manager does the rest (keeping the focus set at start-up, and
 // doing nothing on Escape's cancel command, which the handler ignores).

@@ -100,11 +100,12 @@ void check_icon_group(CheckLog& log, HMODULE module, int group) {
   if (!found) return;
   const BYTE* data = static_cast<const BYTE*>(LockResource(LoadResource(module, found)));
   const WORD count = static_cast<WORD>(data[4] | (data[5] << 8));
-  log.expect(count == 1, name + " holds one image");
+  // The classic image first, then five with alpha (tests/e2e/exe_resources_test.py checks those).
+  log.expect(count == 6, name + " holds six images");
   const BYTE* entry = data + 6;
   const WORD bits = static_cast<WORD>(entry[6] | (entry[7] << 8));
-  log.expect(entry[0] == 32 && entry[1] == 32, name + " is 32 x 32");
-  log.expect(entry[2] == 16 && bits == 4, name + " has 16 colours");
+  log.expect(entry[0] == 32 && entry[1] == 32, name + "'s first image is 32 x 32");
+  log.expect(entry[2] == 16 && bits == 4, name + "'s first image has 16 colours");
 }
 
 }  // namespace
