@@ -71,8 +71,8 @@ Exit status:
      empty or lacks its distance or time column
   3  the answers could not be written (a full disk, say) or memory ran out)";
 
-constexpr char USAGE[] = R"(usage: tavo DISTANCE TIME [--target DISTANCE] [OPTIONS]     e.g. tavo 5km 20:00
-       tavo --distance TEXT [--km] [--hours H] [--minutes M] [--seconds S] [OPTIONS]
+constexpr char USAGE[] = R"(usage: tavo DISTANCE TIME [--target DISTANCE] [OPTIONS]   e.g. tavo 5km 20:00
+       tavo --distance TEXT [--km] [--hours H] [--minutes M] [--seconds S]
        tavo --batch < requests.jsonl        tavo --csv [ROSTER.csv]
 tavo --help tells more.
 )";
