@@ -33,8 +33,8 @@ Ed,5km,20000:00:00,10km
 Fi,10 km,39:59.9,
 Gus,1km,5:00,
 """
-NUMBER_COLUMNS = {"tavo", "interval_per_400m", "reps_per_400m"}
-TEXT_COLUMNS = {"name", "distance", "time", "target", "even_pace", "warnings"}
+NUMBER_COLUMNS = {"tavo", "interval_per_400m", "reps_per_400m", "threshold_20min_km", "threshold_20min_mi"}
+TEXT_COLUMNS = {"name", "distance", "time", "target", "band", "warnings"}
 # Field separator comma, text delimiter ", UTF-8, from line 1, no column
 # formats, English (USA), quoted fields not as text, special numbers detected.
 CSV_IMPORT = "CSV:44,34,76,1,,1033,false,true"
