@@ -1,9 +1,11 @@
 #include "numtext/fixed_notation.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "numtext/decimal_digits.h"
+#include "numtext/fixed_rounding.h"
 
 namespace tavo {
 
@@ -20,10 +22,23 @@ class TextSink {
     ++length_;
   }
   void put_repeated(char c, int count) {
+    if (count > 0 && length_ + static_cast<std::size_t>(count) < capacity_) {
+      std::memset(out_ + length_, c, static_cast<std::size_t>(count));
+      length_ += static_cast<std::size_t>(count);
+      return;
+    }
     for (int i = 0; i < count; ++i) put(c);
   }
   void put_text(const char* text) {
     while (*text != '\0') put(*text++);
+  }
+  void put_chars(const char* chars, std::size_t count) {
+    if (length_ + count < capacity_) {
+      std::memcpy(out_ + length_, chars, count);
+      length_ += count;
+      return;
+    }
+    for (std::size_t i = 0; i < count; ++i) put(chars[i]);
   }
   std::size_t finish() {
     if (capacity_ > 0) out_[length_ < capacity_ ? length_ : capacity_ - 1] = '\0';
@@ -58,7 +73,8 @@ struct RoundedDigits {
   int point;
 };
 
-RoundedDigits round_twice(double magnitude, int precision) {
+// Both roundings on the exact digits of the binary value.
+RoundedDigits round_twice_by_digits(double magnitude, int precision) {
   RoundedDigits rounded{};
   if (magnitude == 0) return rounded;  // count 0: all zeros
 
@@ -96,9 +112,8 @@ char digit_at(const RoundedDigits& rounded, int index) {
   return index >= 0 && index < rounded.count ? rounded.digits[index] : '0';
 }
 
-}  // namespace
-
-std::size_t format_fixed(double value, FixedConversion conversion, char* out, std::size_t capacity) {
+std::size_t format_rounded(double value, FixedConversion conversion, char* out, std::size_t capacity,
+                           bool fast_path) {
   TextSink sink(out, capacity);
   const int precision = conversion.precision < 0 ? 0 : conversion.precision;
 
@@ -110,7 +125,27 @@ std::size_t format_fixed(double value, FixedConversion conversion, char* out, st
   }
 
   const bool negative = value < 0;  // false for -0.0, which prints unsigned
-  const RoundedDigits rounded = round_twice(std::fabs(value), precision);
+  std::uint64_t units = 0;
+  if (fast_path && round_twice_fast(std::fabs(value), precision, units)) {
+    // The units' digits with the point `precision` places from the right,
+    // and at least one integer digit.
+    char digits[2 + FAST_ROUNDING_MAX_PRECISION + 20];
+    char* const end = digits + sizeof digits;
+    char* first = end;
+    for (int placed = 0; units != 0 || placed <= precision; ++placed) {
+      if (placed == precision && precision > 0) *--first = '.';
+      *--first = static_cast<char>('0' + units % 10);
+      units /= 10;
+    }
+    const auto body_length = static_cast<std::size_t>(end - first);
+    const int padding = conversion.width - static_cast<int>(body_length) - (negative ? 1 : 0);
+    if (!conversion.zero_pad) sink.put_repeated(' ', padding);
+    if (negative) sink.put('-');
+    if (conversion.zero_pad) sink.put_repeated('0', padding);
+    sink.put_chars(first, body_length);
+    return sink.finish();
+  }
+  const RoundedDigits rounded = round_twice_by_digits(std::fabs(value), precision);
 
   const int integer_digits = rounded.count > 0 && rounded.point > 0 ? rounded.point : 1;
   const int length = (negative ? 1 : 0) + integer_digits + (precision > 0 ? 1 + precision : 0);
@@ -127,6 +162,17 @@ std::size_t format_fixed(double value, FixedConversion conversion, char* out, st
     for (int i = 0; i < precision; ++i) sink.put(digit_at(rounded, rounded.point + i));
   }
   return sink.finish();
+}
+
+}  // namespace
+
+std::size_t format_fixed(double value, FixedConversion conversion, char* out, std::size_t capacity) {
+  return format_rounded(value, conversion, out, capacity, true);
+}
+
+std::size_t format_fixed_by_digits(double value, FixedConversion conversion, char* out,
+                                   std::size_t capacity) {
+  return format_rounded(value, conversion, out, capacity, false);
 }
 
 }  // namespace tavo

@@ -29,4 +29,10 @@ inline constexpr std::size_t FIXED_TEXT_CAPACITY = 340;
 
 std::size_t format_fixed(double value, FixedConversion conversion, char* out, std::size_t capacity);
 
+// The same text with both roundings always done on the exact decimal digits
+// (decimal_digits.h, big integers where 64 bits do not hold them): the slow
+// path that format_fixed takes only where its fast one (fixed_rounding.h)
+// cannot be exact, kept callable so that tests compare the two.
+std::size_t format_fixed_by_digits(double value, FixedConversion conversion, char* out, std::size_t capacity);
+
 }  // namespace tavo
