@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <map>
 #include <sstream>
@@ -32,6 +33,14 @@ namespace {
 
 using namespace tavo;
 
+// TAVO_BENCH_ITERATIONS=N runs each benchmark exactly N times, in one run:
+// for counting its instructions under callgrind
+// (scripts/bench-instructions.sh).
+void fixed_iterations(benchmark::internal::Benchmark* benchmark) {
+  if (const char* iterations = std::getenv("TAVO_BENCH_ITERATIONS"))
+    benchmark->Iterations(std::atol(iterations));
+}
+
 // 5 km in 20:00 with a 10 km target, the whole way: fields to texts.
 void whole_request(benchmark::State& state) {
   InMemoryForm form;
@@ -41,7 +50,7 @@ void whole_request(benchmark::State& state) {
     benchmark::DoNotOptimize(form.lines(List::equivalents).back().data());
   }
 }
-BENCHMARK(whole_request);
+BENCHMARK(whole_request)->Apply(fixed_iterations);
 
 // The same request with its splits: pace splits and the even-pace band over
 // the 10 km target.
@@ -55,7 +64,7 @@ void request_with_splits(benchmark::State& state) {
     benchmark::DoNotOptimize(splits.back().data());
   }
 }
-BENCHMARK(request_with_splits);
+BENCHMARK(request_with_splits)->Apply(fixed_iterations);
 
 // The same request's numbers alone: index, both race paces, training paces,
 // nine predictions; no texts, no form.
@@ -80,7 +89,7 @@ void model_work(benchmark::State& state) {
     benchmark::DoNotOptimize(predicted_sum + km_sec + easy + threshold + interval);
   }
 }
-BENCHMARK(model_work);
+BENCHMARK(model_work)->Apply(fixed_iterations);
 
 void result_text(benchmark::State& state) {
   volatile double index_source = 49.83;
@@ -93,7 +102,7 @@ void result_text(benchmark::State& state) {
     benchmark::DoNotOptimize(text.text[0]);
   }
 }
-BENCHMARK(result_text);
+BENCHMARK(result_text)->Apply(fixed_iterations);
 
 void snprintf_text(benchmark::State& state) {
   volatile double index_source = 49.83;
@@ -104,7 +113,7 @@ void snprintf_text(benchmark::State& state) {
     benchmark::DoNotOptimize(text[0]);
   }
 }
-BENCHMARK(snprintf_text);
+BENCHMARK(snprintf_text)->Apply(fixed_iterations);
 
 // An output that keeps nothing, as a file's buffer that is written out: the
 // answers' cost without a growing string's.
@@ -137,7 +146,7 @@ void batch_line(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * LINES_PER_RUN);
 }
-BENCHMARK(batch_line);
+BENCHMARK(batch_line)->Apply(fixed_iterations);
 
 // The same request again, as a roster row.
 void csv_row(benchmark::State& state) {
@@ -162,7 +171,7 @@ void csv_row(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * LINES_PER_RUN);
 }
-BENCHMARK(csv_row);
+BENCHMARK(csv_row)->Apply(fixed_iterations);
 
 // The console table, and then each goal's ratio, from the median CPU time of
 // each benchmark's runs in this same program run.

@@ -12,6 +12,8 @@ namespace tavo {
 namespace {
 
 constexpr int ROUNDED_DIGITS = 17;
+// Texts up to this width are written by the fast path in one piece.
+constexpr int FAST_TEXT_MAX_WIDTH = 40;
 
 // Writes characters into a bounded buffer, counting those that did not fit.
 class TextSink {
@@ -31,14 +33,6 @@ class TextSink {
   }
   void put_text(const char* text) {
     while (*text != '\0') put(*text++);
-  }
-  void put_chars(const char* chars, std::size_t count) {
-    if (length_ + count < capacity_) {
-      std::memcpy(out_ + length_, chars, count);
-      length_ += count;
-      return;
-    }
-    for (std::size_t i = 0; i < count; ++i) put(chars[i]);
   }
   std::size_t finish() {
     if (capacity_ > 0) out_[length_ < capacity_ ? length_ : capacity_ - 1] = '\0';
@@ -126,24 +120,31 @@ std::size_t format_rounded(double value, FixedConversion conversion, char* out, 
 
   const bool negative = value < 0;  // false for -0.0, which prints unsigned
   std::uint64_t units = 0;
-  if (fast_path && round_twice_fast(std::fabs(value), precision, units)) {
-    // The units' digits with the point `precision` places from the right,
-    // and at least one integer digit.
-    char digits[2 + FAST_ROUNDING_MAX_PRECISION + 20];
-    char* const end = digits + sizeof digits;
+  if (fast_path && conversion.width <= FAST_TEXT_MAX_WIDTH &&
+      round_twice_fast(std::fabs(value), precision, units)) {
+    // The whole text, right to left: the units' digits with the point
+    // `precision` places from the right and at least one integer digit, then
+    // the sign and the padding.
+    char text[FAST_TEXT_MAX_WIDTH + FAST_ROUNDING_MAX_PRECISION + 24];
+    char* const end = text + sizeof text;
     char* first = end;
     for (int placed = 0; units != 0 || placed <= precision; ++placed) {
       if (placed == precision && precision > 0) *--first = '.';
       *--first = static_cast<char>('0' + units % 10);
       units /= 10;
     }
-    const auto body_length = static_cast<std::size_t>(end - first);
-    const int padding = conversion.width - static_cast<int>(body_length) - (negative ? 1 : 0);
-    if (!conversion.zero_pad) sink.put_repeated(' ', padding);
-    if (negative) sink.put('-');
-    if (conversion.zero_pad) sink.put_repeated('0', padding);
-    sink.put_chars(first, body_length);
-    return sink.finish();
+    const int unsigned_width = conversion.width - (negative ? 1 : 0);
+    if (conversion.zero_pad) {
+      while (end - first < unsigned_width) *--first = '0';
+    }
+    if (negative) *--first = '-';
+    while (end - first < conversion.width) *--first = ' ';
+    const auto length = static_cast<std::size_t>(end - first);
+    if (capacity == 0) return length;
+    const std::size_t kept = length < capacity ? length : capacity - 1;
+    std::memcpy(out, first, kept);
+    out[kept] = '\0';
+    return length;
   }
   const RoundedDigits rounded = round_twice_by_digits(std::fabs(value), precision);
 
