@@ -3,7 +3,6 @@
 #include <string>
 
 #include "calculator/calculate.h"
-#include "request/answer_form.h"
 #include "cli/json_lines.h"
 #include "request/request.h"
 
@@ -41,7 +40,8 @@ int run_batch(std::istream& in, std::ostream& out, Progress* progress) {
   std::string line;
   std::string error;
   Request request;
-  AnswerForm form;
+  InMemoryForm form;
+  Answer answer;
   std::string answer_line;
   for (long line_number = 1;; ++line_number) {
     const LineRead read = read_line(in, line, MAX_REQUEST_BYTES);
@@ -54,7 +54,8 @@ int run_batch(std::istream& in, std::ostream& out, Progress* progress) {
       form.start(request);
       calculate(form);
       answer_line.clear();
-      append_answer_json(answer_line, form.answer());
+      form.swap_shown(answer);
+      append_answer_json(answer_line, answer);
       answer_line += '\n';
       out.write(answer_line.data(), static_cast<std::streamsize>(answer_line.size()));
     }
