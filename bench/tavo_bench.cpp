@@ -27,6 +27,7 @@
 #include "model/time_split.h"
 #include "model/training_paces.h"
 #include "model/units.h"
+#include "numtext/result_format.h"
 #include "numtext/result_text.h"
 
 namespace {
@@ -91,14 +92,16 @@ void model_work(benchmark::State& state) {
 }
 BENCHMARK(model_work)->Apply(fixed_iterations);
 
+// One result text as the program writes its lines: from a format read once.
 void result_text(benchmark::State& state) {
   volatile double index_source = 49.83;
   const double index = index_source;
-  if (std::string(format_result("TAVO = %3.1f", {index}).text) != "TAVO = 49.8") {
+  static const ResultFormat INDEX_LINE("TAVO = %3.1f");
+  if (std::string(format_result(INDEX_LINE, {index}).text) != "TAVO = 49.8") {
     state.SkipWithError("the text is not what the program prints");
   }
   for (auto _ : state) {
-    const ResultText text = format_result("TAVO = %3.1f", {index});
+    const ResultText text = format_result(INDEX_LINE, {index});
     benchmark::DoNotOptimize(text.text[0]);
   }
 }

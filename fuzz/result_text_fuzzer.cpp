@@ -8,7 +8,8 @@
 // NUL and once with a shorter one (both must give the reference text, cut,
 // and the full length; a write past either buffer is caught), then the whole
 // line through format_result, whose text must be the reference line,
-// terminated within its fixed buffer. Last, format_fixed (its fast rounding
+// terminated within its fixed buffer, and the same line from the format read
+// once (ResultFormat). Last, format_fixed (its fast rounding
 // path wherever that is exact) and format_fixed_by_digits (the exact digit
 // path alone) must write the same bytes for the value with 0 to 19 decimals.
 #include <cstdint>
@@ -19,6 +20,7 @@
 #include <string>
 
 #include "numtext/fixed_notation.h"
+#include "numtext/result_format.h"
 #include "numtext/result_text.h"
 #include "support/reference_numbers.h"
 
@@ -124,6 +126,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fail("format_result termination", value, format, std::to_string(result.length), expected);
   }
   if (result.text != expected) fail("format_result text", value, format, result.text, expected);
+  const tavo::ResultFormat read_once(format);
+  const tavo::ResultText from_read_once = format[0] == '%' && format[1] == 's'
+                                              ? tavo::format_result(read_once, {LABEL, value, value, value})
+                                              : tavo::format_result(read_once, {value, value, value});
+  if (from_read_once.length != result.length || std::strcmp(from_read_once.text, result.text) != 0) {
+    fail("format_result of a ResultFormat", value, format, from_read_once.text, result.text);
+  }
 
   check_both_paths(value, size > 10 ? data[10] % 20 : 1);
   return 0;

@@ -14,6 +14,19 @@ namespace {
 constexpr int ROUNDED_DIGITS = 17;
 // Texts up to this width are written by the fast path in one piece.
 constexpr int FAST_TEXT_MAX_WIDTH = 40;
+constexpr std::size_t COPY_STEP = 8;
+
+// "00" to "99", for writing whole numbers two digits a step.
+struct DigitPairs {
+  char text[200];
+  constexpr DigitPairs() : text() {
+    for (int i = 0; i < 100; ++i) {
+      text[2 * i] = static_cast<char>('0' + i / 10);
+      text[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+  }
+};
+constexpr DigitPairs DIGIT_PAIRS;
 
 // Writes characters into a bounded buffer, counting those that did not fit.
 class TextSink {
@@ -106,8 +119,8 @@ char digit_at(const RoundedDigits& rounded, int index) {
   return index >= 0 && index < rounded.count ? rounded.digits[index] : '0';
 }
 
-std::size_t format_rounded(double value, FixedConversion conversion, char* out, std::size_t capacity,
-                           bool fast_path) {
+// Any conversion, with both roundings on the exact digits.
+std::size_t format_by_digits(double value, FixedConversion conversion, char* out, std::size_t capacity) {
   TextSink sink(out, capacity);
   const int precision = conversion.precision < 0 ? 0 : conversion.precision;
 
@@ -119,33 +132,6 @@ std::size_t format_rounded(double value, FixedConversion conversion, char* out, 
   }
 
   const bool negative = value < 0;  // false for -0.0, which prints unsigned
-  std::uint64_t units = 0;
-  if (fast_path && conversion.width <= FAST_TEXT_MAX_WIDTH &&
-      round_twice_fast(std::fabs(value), precision, units)) {
-    // The whole text, right to left: the units' digits with the point
-    // `precision` places from the right and at least one integer digit, then
-    // the sign and the padding.
-    char text[FAST_TEXT_MAX_WIDTH + FAST_ROUNDING_MAX_PRECISION + 24];
-    char* const end = text + sizeof text;
-    char* first = end;
-    for (int placed = 0; units != 0 || placed <= precision; ++placed) {
-      if (placed == precision && precision > 0) *--first = '.';
-      *--first = static_cast<char>('0' + units % 10);
-      units /= 10;
-    }
-    const int unsigned_width = conversion.width - (negative ? 1 : 0);
-    if (conversion.zero_pad) {
-      while (end - first < unsigned_width) *--first = '0';
-    }
-    if (negative) *--first = '-';
-    while (end - first < conversion.width) *--first = ' ';
-    const auto length = static_cast<std::size_t>(end - first);
-    if (capacity == 0) return length;
-    const std::size_t kept = length < capacity ? length : capacity - 1;
-    std::memcpy(out, first, kept);
-    out[kept] = '\0';
-    return length;
-  }
   const RoundedDigits rounded = round_twice_by_digits(std::fabs(value), precision);
 
   const int integer_digits = rounded.count > 0 && rounded.point > 0 ? rounded.point : 1;
@@ -168,12 +154,59 @@ std::size_t format_rounded(double value, FixedConversion conversion, char* out, 
 }  // namespace
 
 std::size_t format_fixed(double value, FixedConversion conversion, char* out, std::size_t capacity) {
-  return format_rounded(value, conversion, out, capacity, true);
+  const int precision = conversion.precision;
+  std::uint64_t units = 0;
+  if (conversion.width > FAST_TEXT_MAX_WIDTH || !round_twice_fast(std::fabs(value), precision, units)) {
+    return format_by_digits(value, conversion, out, capacity);
+  }
+  const bool negative = value < 0;  // false for -0.0, which prints unsigned
+
+  // The whole text, right to left: the units' digits with the point
+  // `precision` places from the right and at least one integer digit, then
+  // the sign and the padding.
+  // Eight bytes of slack after the end, for the copy below.
+  char text[FAST_TEXT_MAX_WIDTH + FAST_ROUNDING_MAX_PRECISION + 24 + COPY_STEP];
+  char* const end = text + sizeof text - COPY_STEP;
+  char* first = end;
+  for (int i = 0; i < precision; ++i) {
+    *--first = static_cast<char>('0' + units % 10);
+    units /= 10;
+  }
+  if (precision > 0) *--first = '.';
+  for (; units >= 100; units /= 100) {
+    first -= 2;
+    std::memcpy(first, DIGIT_PAIRS.text + 2 * (units % 100), 2);
+  }
+  if (units >= 10) {
+    first -= 2;
+    std::memcpy(first, DIGIT_PAIRS.text + 2 * units, 2);
+  } else {
+    *--first = static_cast<char>('0' + units);
+  }
+  const int unsigned_width = conversion.width - (negative ? 1 : 0);
+  if (conversion.zero_pad) {
+    while (end - first < unsigned_width) *--first = '0';
+  }
+  if (negative) *--first = '-';
+  while (end - first < conversion.width) *--first = ' ';
+  const auto length = static_cast<std::size_t>(end - first);
+  if (length + COPY_STEP < capacity) {
+    // Whole steps of eight bytes, each one move: they may copy up to seven
+    // bytes past the text, all within both buffers, and the NUL follows.
+    for (std::size_t i = 0; i < length; i += COPY_STEP) std::memcpy(out + i, first + i, COPY_STEP);
+    out[length] = '\0';
+    return length;
+  }
+  if (capacity == 0) return length;
+  const std::size_t kept = length < capacity ? length : capacity - 1;
+  std::memcpy(out, first, kept);
+  out[kept] = '\0';
+  return length;
 }
 
 std::size_t format_fixed_by_digits(double value, FixedConversion conversion, char* out,
                                    std::size_t capacity) {
-  return format_rounded(value, conversion, out, capacity, false);
+  return format_by_digits(value, conversion, out, capacity);
 }
 
 }  // namespace tavo

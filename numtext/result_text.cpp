@@ -20,6 +20,11 @@ int read_count(const char*& p) {
 
 ResultText format_result(const char* format, std::initializer_list<FormatArg> args) {
   ResultText result;
+  write_result(result, format, args);
+  return result;
+}
+
+void write_result(ResultText& result, const char* format, std::initializer_list<FormatArg> args) {
   char* const text = result.text;
   std::size_t length = 0;
   constexpr std::size_t LAST = RESULT_TEXT_CAPACITY - 1;  // the NUL's place
@@ -64,7 +69,6 @@ ResultText format_result(const char* format, std::initializer_list<FormatArg> ar
   }
   text[length] = '\0';
   result.length = length;
-  return result;
 }
 
 }  // namespace tavo
