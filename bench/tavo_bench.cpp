@@ -1,9 +1,13 @@
 // What a request costs, and what its texts cost against the C library's.
 //
-// Goals: a whole request at most 3x its model work alone; a result text at
-// most 2x snprintf of the same value; a --batch line and a --csv row each at
-// most 1.5x the same request alone; its splits adding at most 10 percent. After the table, the program prints
-// these ratios of CPU times measured in the same run.
+// Goals: one result text at most 0.15x snprintf of the same value; a whole
+// request at most 1.3x its model work alone; a request with its splits at
+// most 1.4x the request without; a --batch line and a --csv row each at most
+// 1.3x the same request alone. After the table, the program prints these
+// ratios of CPU times measured in the same run. The timings of a busy
+// machine move by a tenth or more from run to run:
+// scripts/bench-instructions.sh counts the same work in instructions under
+// callgrind (TAVO_BENCH_ITERATIONS=N runs each benchmark exactly N times).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -199,17 +203,17 @@ class RatioReporter final : public benchmark::ConsoleReporter {
       double at_most;
     };
     const Goal goals[] = {
-        {"a whole request / its model work", "whole_request", 1, "model_work", 3},
-        {"a result text / snprintf", "result_text", 1, "snprintf_text", 2},
-        {"a --batch line / the request alone", "batch_line", LINES_PER_RUN, "whole_request", 1.5},
-        {"a --csv row / the request alone", "csv_row", LINES_PER_RUN, "whole_request", 1.5},
-        {"a request with splits / without", "request_with_splits", 1, "whole_request", 1.1},
+        {"a result text / snprintf", "result_text", 1, "snprintf_text", 0.15},
+        {"a whole request / its model work", "whole_request", 1, "model_work", 1.3},
+        {"a request with splits / without", "request_with_splits", 1, "whole_request", 1.4},
+        {"a --batch line / the request alone", "batch_line", LINES_PER_RUN, "whole_request", 1.3},
+        {"a --csv row / the request alone", "csv_row", LINES_PER_RUN, "whole_request", 1.3},
     };
     std::cout << "\nRatios of CPU time (goal in brackets):\n";
     for (const Goal& goal : goals) {
       if (cpu_ns_[goal.name].empty() || cpu_ns_[goal.against].empty()) continue;
       const double ratio = median(cpu_ns_[goal.name]) / goal.per_run / median(cpu_ns_[goal.against]);
-      std::printf("  %-36s %5.2f  (at most %.1f)%s\n", goal.what, ratio, goal.at_most,
+      std::printf("  %-36s %5.2f  (at most %.2f)%s\n", goal.what, ratio, goal.at_most,
                   ratio <= goal.at_most ? "" : "  MISSED");
     }
   }
