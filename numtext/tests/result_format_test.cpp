@@ -20,6 +20,11 @@ void expect_same(const char* format, std::initializer_list<FormatArg> args) {
   EXPECT_EQ(got.length, expected.length) << format;
 }
 
+// Longer than a ResultFormat copies.
+constexpr char LONG_FORMAT[] =
+    "a long plain run of text that goes on well past the length of any line the program writes, and on "
+    "and on, longer than any format the program has or will have: %3.1f";
+
 TEST(ResultFormat, WritesWhatTheFormatStringWrites) {
   EXPECT_STREQ(format_result(ResultFormat("TAVO = %3.1f"), {49.83}).text, "TAVO = 49.8");
   EXPECT_STREQ(format_result(ResultFormat("%s         %2.0f:%02.0f"), {"10 km  ", 41.0, 28.4}).text,
@@ -33,9 +38,7 @@ TEST(ResultFormat, WritesWhatTheFormatStringWrites) {
                                  // off, an unknown one, more conversions than a ResultFormat holds, a
                                  // format longer than it copies.
                                  "100%% %s", "%2.0f %2.0f %2.0f %2.0f", "%s and %5.1f", "%5.1", "%",
-                                 "%d%2.0f", "%2.0f%2.0f%2.0f%2.0f%2.0f%2.0f%2.0f%2.0f%2.0f",
-                                 "a long plain run of text that goes on well past the length of any line the "
-                                 "program writes, and on %3.1f"};
+                                 "%d%2.0f", "%2.0f%2.0f%2.0f%2.0f%2.0f%2.0f%2.0f%2.0f%2.0f", LONG_FORMAT};
   const double values[] = {0.0, -0.0, 0.05, 59.95, -1.45, 1e300, std::numeric_limits<double>::quiet_NaN()};
   for (const char* format : formats) {
     for (const double value : values) {

@@ -12,7 +12,7 @@
 // runner's range (0 to 10,000 with every significand). Each value comes with
 // the precision to check besides 0 and 1 (those the program prints).
 //
-//   FixedPathValues(7).value(0) -> the same double on every machine
+//   FixedPathValues(7).next() -> the same first value on every machine
 #pragma once
 
 #include <cstdint>
