@@ -24,6 +24,13 @@ bool starts_with_ignoring_case(const std::string& line, const char* prefix) {
   }
   return true;
 }
+// Cleared and appended to rather than assigned: the same text in the same
+// storage for about half the work.
+void replace_text(std::string& stored, const char* text) {
+  stored.clear();
+  stored.append(text);
+}
+
 // The result field's text, in a const or a writable ShownResults.
 template <class Results>
 auto& result_of(Results& shown, ResultField field) {
@@ -51,10 +58,10 @@ void InMemoryForm::start(const FormEntries& entries) {
 void InMemoryForm::show_fresh_dialog() {
   shown_.stopped = false;
   recycle(shown_.warnings);
-  shown_.index_line = INITIAL_INDEX_LINE;
-  shown_.pace_per_mile = INITIAL_PACE_PER_MILE;
-  shown_.pace_per_km = INITIAL_PACE_PER_KM;
-  shown_.target_time = INITIAL_TARGET_TIME;
+  replace_text(shown_.index_line, INITIAL_INDEX_LINE);
+  replace_text(shown_.pace_per_mile, INITIAL_PACE_PER_MILE);
+  replace_text(shown_.pace_per_km, INITIAL_PACE_PER_KM);
+  replace_text(shown_.target_time, INITIAL_TARGET_TIME);
   recycle(shown_.training_paces);
   append(shown_.training_paces, TRAINING_PACES_HEADING);
   recycle(shown_.equivalents);
@@ -112,7 +119,7 @@ void InMemoryForm::read_text(TextField field, char (&text)[FIELD_TEXT_CAPACITY])
 bool InMemoryForm::is_checked(Option option) { return checked_[index_of(option)]; }
 
 void InMemoryForm::set_text(ResultField field, const char* text) {
-  result_of(shown_, field) = text;
+  replace_text(result_of(shown_, field), text);
   ++change_count_;
 }
 
@@ -158,7 +165,7 @@ void InMemoryForm::append(std::vector<std::string>& texts, const char* text) {
   }
   texts.push_back(std::move(spare_texts_.back()));
   spare_texts_.pop_back();
-  texts.back() = text;
+  replace_text(texts.back(), text);
 }
 
 void InMemoryForm::recycle(std::vector<std::string>& texts) {
