@@ -166,8 +166,8 @@ void csv_row(benchmark::State& state) {
   std::ostringstream check_errors;
   cli::run_roster(check_in, check_out, check_errors);
   if (check_out.str().find(
-          "\n\"Smith, Ann\",5km,20:00,10km,49.8,6:26.2,4:00.0,8:15,5:08,6:53,4:17,94.2,88.2,41:28,"
-          "5:24.9,5:51.0,20:00,32:47,41:28,1:03:46,1:31:50,3:11:17,\n") == std::string::npos) {
+          "\n\"Smith, Ann\",5km,20:00,10km,49.8,0:06:26.2,0:04:00.0,0:08:15,0:05:08,0:06:53,0:04:17,94.2,88.2,"
+          "0:41:28,0:05:24.9,0:05:51.0,0:20:00,0:32:47,0:41:28,1:03:46,1:31:50,3:11:17,\n") == std::string::npos) {
     state.SkipWithError("the row is not what the program writes");
   }
   Discard discard;

@@ -52,7 +52,7 @@ struct ShownResults {
   std::vector<std::string> equivalents;
 };
 
-class InMemoryForm final : public Form {
+class InMemoryForm : public Form {
  public:
   InMemoryForm();
 

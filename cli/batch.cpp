@@ -44,7 +44,15 @@ int run_batch(std::istream& in, std::ostream& out, Progress* progress) {
   Answer answer;
   std::string answer_line;
   for (long line_number = 1;; ++line_number) {
-    const LineRead read = read_line(in, line, MAX_REQUEST_BYTES);
+    LineRead read;
+    try {
+      read = read_line(in, line, MAX_REQUEST_BYTES);
+    } catch (...) {
+      // A failing read (input_file.h): the lines answered so far stay written.
+      if (progress != nullptr) progress->finish();
+      out.flush();
+      throw;
+    }
     if (read == LineRead::end) break;
     bool answered = false;
     if (read == LineRead::too_long) {

@@ -28,6 +28,12 @@ struct Reader {
   bool after_byte_order_mark = false;
   bool stopped = false;
   std::string error;
+  // Where the bytes fed to the parser have got to.
+  long line = 1;
+  std::size_t line_bytes = 0;  // bytes of `line` before the next one fed
+  bool after_carriage_return = false;
+  bool at_record_start = true;
+  long record_line = 1;
 
   void end_cell(const void* data, std::size_t length) {
     if (stopped) return;
@@ -43,9 +49,10 @@ struct Reader {
   void end_record(int terminator) {
     if (stopped) return;
     ++number;
-    const CsvRecord record{cells, count, number, terminator == CSV_CR, after_byte_order_mark};
+    const CsvRecord record{cells, count, number, record_line, terminator == CSV_CR, after_byte_order_mark};
     count = 0;
     record_bytes = 0;
+    at_record_start = true;
     if (!on_record(record)) stopped = true;
   }
 
@@ -53,6 +60,34 @@ struct Reader {
     error = "row " + std::to_string(number + 1) + " is longer than " + std::to_string(MAX_RECORD_BYTES) +
             " bytes";
     stopped = true;
+  }
+
+  void fail_at(const char* piece, std::size_t offset) {
+    error = "line " + std::to_string(line) + ", byte " + std::to_string(line_bytes + offset + 1) + ": ";
+    error += piece[offset] == '"' ? "a quote inside a cell that does not begin with one"
+                                  : "text after the closing quote of a cell";
+    error += "; a cell with quotes or commas is quoted whole, its quotes doubled: \"Ann \"\"A.\"\" Lee\"";
+    stopped = true;
+  }
+
+  void fail_unclosed_quote() {
+    error = "the row starting on line " + std::to_string(record_line) +
+            " has a quote that is never closed (in its cell " + std::to_string(count + 1) +
+            "); close it, or double a quote meant as part of the text";
+    stopped = true;
+  }
+
+  // Counts the lines of a piece that ends at its first line-break byte, or
+  // at the end of the chunk.
+  void count_lines(const char* piece, std::size_t length) {
+    const char last = piece[length - 1];
+    if (last == '\r' || last == '\n') {
+      if (!(last == '\n' && length == 1 && after_carriage_return)) ++line;
+      line_bytes = 0;
+    } else {
+      line_bytes += length;
+    }
+    after_carriage_return = last == '\r';
   }
 };
 
@@ -62,12 +97,35 @@ void end_cell(void* data, std::size_t length, void* reader) {
 
 void end_record(int terminator, void* reader) { static_cast<Reader*>(reader)->end_record(terminator); }
 
+// Feeds one piece, which holds no line break but at its end.
+void parse_piece(csv_parser& parser, Reader& reader, const char* piece, std::size_t length) {
+  // A record starts with its first piece that is not an empty line.
+  if (reader.at_record_start && !(length == 1 && (piece[0] == '\n' || piece[0] == '\r'))) {
+    reader.record_line = reader.line;
+    reader.at_record_start = false;
+  }
+  const std::size_t parsed = csv_parse(&parser, piece, length, end_cell, end_record, &reader);
+  if (reader.stopped) return;
+  if (parsed != length) {
+    if (csv_error(&parser) == CSV_ENOMEM) {
+      reader.fail_too_long();
+    } else if (csv_error(&parser) == CSV_EPARSE) {
+      reader.fail_at(piece, parsed);
+    } else {
+      reader.error = csv_strerror(csv_error(&parser));
+      reader.stopped = true;
+    }
+    return;
+  }
+  reader.count_lines(piece, length);
+}
+
 }  // namespace
 
 CsvReading read_csv(std::istream& in, const std::function<bool(const CsvRecord& record)>& on_record) {
   CsvReading reading;
   csv_parser parser;
-  if (csv_init(&parser, 0) != 0) {
+  if (csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI) != 0) {
     reading.ok = false;
     reading.error = "cannot start the CSV reader";
     return reading;
@@ -76,7 +134,7 @@ CsvReading read_csv(std::istream& in, const std::function<bool(const CsvRecord& 
   csv_set_space_func(&parser, is_no_space);
   csv_set_realloc_func(&parser, realloc_within_limit);
 
-  Reader reader{on_record, {}, 0, 0, 0, false, false, {}};
+  Reader reader{on_record, {}, 0, 0, 0, false, false, {}, 1, 0, false, true, 1};
   char chunk[1 << 16];
   bool first_chunk = true;
   while (!reader.stopped) {
@@ -90,16 +148,22 @@ CsvReading read_csv(std::istream& in, const std::function<bool(const CsvRecord& 
       length -= 3;
     }
     first_chunk = false;
-    if (csv_parse(&parser, start, length, end_cell, end_record, &reader) != length && !reader.stopped) {
-      if (csv_error(&parser) == CSV_ENOMEM) {
-        reader.fail_too_long();
-      } else {
-        reader.error = csv_strerror(csv_error(&parser));
-        reader.stopped = true;
-      }
+    const char* const end = start + length;
+    while (start < end && !reader.stopped) {
+      const char* piece_end = start;
+      while (piece_end < end && *piece_end != '\n' && *piece_end != '\r') ++piece_end;
+      if (piece_end < end) ++piece_end;
+      parse_piece(parser, reader, start, static_cast<std::size_t>(piece_end - start));
+      start = piece_end;
     }
   }
-  if (!reader.stopped) csv_fini(&parser, end_cell, end_record, &reader);
+  if (!reader.stopped && csv_fini(&parser, end_cell, end_record, &reader) != 0 && !reader.stopped) {
+    if (csv_error(&parser) == CSV_EPARSE) {
+      reader.fail_unclosed_quote();
+    } else {
+      reader.fail_too_long();
+    }
+  }
   csv_free(&parser);
   if (in.bad()) {
     reading.ok = false;

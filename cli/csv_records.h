@@ -4,9 +4,17 @@
 // Reading: fields may be quoted (commas, quotes doubled, line breaks
 // inside), records end with CRLF, LF or CR, a UTF-8 byte-order mark at the
 // start is skipped, and an empty line is no record. Cells are kept exactly
-// as written, spaces included. A record longer than MAX_RECORD_BYTES (its
-// cells and their separators) stops the reading with an error rather than
-// being held in memory.
+// as written, spaces included. The reading is strict: a quote in a cell
+// that does not begin with one, anything but a comma or a line end after a
+// closing quote, and a quote never closed stop it with an error naming the
+// line and the byte, since any guess at what was meant could move cells
+// between records. A record longer than MAX_RECORD_BYTES (its cells and
+// their separators) stops the reading with an error rather than being held
+// in memory.
+//
+//   "a,\"b\"x\n"  -> error "line 1, byte 6: text after the closing quote of a cell; ..."
+//   "a\n\"b\n"     -> error "the row starting on line 2 has a quote that is never closed (in its cell 1);
+//   ..."
 //
 // Writing: a field is quoted when it holds a comma, a quote, a line break, or
 // begins or ends with a space or a tab (which some readers would trim);
@@ -32,6 +40,7 @@ struct CsvRecord {
   const std::vector<std::string>& cells;  // the first `count` are this record's
   std::size_t count;
   long number;                 // 1 for the first record
+  long line;                   // the line it starts on, 1 for the first
   bool ends_with_crlf;         // ended by a carriage return (CRLF or CR), not a line feed alone
   bool after_byte_order_mark;  // the input began with one
 };

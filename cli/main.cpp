@@ -6,25 +6,26 @@
 // with --csv, a roster in CSV.
 // Exit status: 0 done, 1 a request stopped by a check, a batch line that was
 // not a valid request or a roster row that could not be read or was stopped,
-// 2 bad command-line use or a roster that cannot be read, 3 the answers could
+// 2 bad command-line use, an input that cannot be read or a roster that is
+// not well-formed, 3 the answers could
 // not be written (a full disk, say) or memory ran out.
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "cli/batch.h"
-#include "request/extra_results.h"
+#include "cli/field_notes.h"
 #include "cli/human_output.h"
+#include "cli/input_file.h"
 #include "cli/json_lines.h"
 #include "cli/progress.h"
-#include "request/request.h"
 #include "cli/roster.h"
+#include "request/extra_results.h"
+#include "request/request.h"
+#include "request/runner_time.h"
 #include "request/short_form.h"
 
 namespace {
@@ -35,7 +36,7 @@ constexpr int EXIT_INTERNAL = 3;
 
 constexpr char FOOTER[] = R"(
 Short form:
-  tavo 5km 20:00                      a race, distance with its unit, time as [h:]m:s
+  tavo 5km 20:00                      a race, distance with its unit, time as [h:]m:s or 20min
   tavo 3.1mi 18:30 --target 10km      with a target distance (unit in the word)
   tavo marathon 3:10:00               also: half, mile, 10k, 6.2miles
 Long form (field texts exactly as the dialog would read them):
@@ -55,10 +56,17 @@ Warnings go to standard error as they are raised. Exit status: 0 done,
 a roster row could not be read or was stopped), 2 the command line itself
 was wrong, or the roster cannot be read or lacks its distance or time column.)";
 
+constexpr char USAGE[] = R"(usage: tavo DISTANCE TIME [--target DISTANCE] [OPTIONS]     e.g. tavo 5km 20:00
+       tavo --distance TEXT [--km] [--hours H] [--minutes M] [--seconds S] [OPTIONS]
+       tavo --batch < requests.jsonl        tavo --csv [ROSTER.csv]
+tavo --help tells more.
+)";
+
 struct Options {
   std::vector<std::string> words;
   tavo::Request request;
   bool has_distance = false;
+  bool has_time_option = false;
   bool distance_km = false;
   bool distance_miles = false;
   bool target_km = false;
@@ -69,6 +77,32 @@ struct Options {
   tavo::ExtraRequest extras;
   std::string distance_list;
 };
+
+// A target with a unit in its word, as in --target 10km, read as the short
+// form reads a distance; a bare number keeps the unit of --target-km or
+// --target-miles (miles when neither is given, with a note saying so).
+void apply_short_target(Options& options, std::string& error) {
+  using namespace tavo;
+  std::string& target_text = options.request.target;
+  if (target_text.empty()) return;
+  if (is_plain_number(target_text, true)) {
+    if (!options.target_km && !options.target_miles) {
+      std::cerr << "tavo: note: --target " << target_text << " is read as " << target_text << " miles; write "
+                << target_text << "mi or " << target_text << "km to say which\n";
+    }
+    return;
+  }
+  ShortDistance target;
+  if (!parse_short_distance(target_text, target, error, "target")) return;
+  const bool named_race = target.text == "marathon" || target.text == "half";
+  if (!named_race && ((options.target_km && target.in_miles) || (options.target_miles && !target.in_miles))) {
+    error = "the target " + quoted_word(target_text) + " has its unit, which " +
+            (options.target_km ? "--target-km" : "--target-miles") + " contradicts";
+    return;
+  }
+  target_text = target.text;
+  options.request.target_in_miles = target.in_miles;
+}
 
 // Fills the request's distance fields from the short form; false with a
 // message on standard error when a word cannot be read.
@@ -82,29 +116,44 @@ bool apply_short_form(Options& options) {
     error = "give the distance either in the short form or with --distance, not both";
   } else if (options.distance_km || options.distance_miles) {
     error = "in the short form the unit is part of the distance, as in 5km or 3.1mi";
+  } else if (options.has_time_option) {
+    error = "give the time either in the short form or with --hours, --minutes and --seconds, not both";
   } else {
     ShortDistance distance;
     ShortTime time;
     if (parse_short_distance(options.words[0], distance, error) &&
-        parse_short_time(options.words[1], time, error)) {
+        read_runner_time(options.words[1], time, error)) {
       options.request.distance = distance.text;
       options.request.distance_in_miles = distance.in_miles;
       options.request.hours = time.hours;
       options.request.minutes = time.minutes;
       options.request.seconds = time.seconds;
-      ShortDistance target;
-      // A target with a unit in its word, as in --target 10km; a bare number
-      // keeps the unit of --target-km or --target-miles.
-      if (!options.request.target.empty() && parse_short_distance(options.request.target, target, error)) {
-        options.request.target = target.text;
-        options.request.target_in_miles = target.in_miles;
-      }
-      error.clear();
+      apply_short_target(options, error);
     }
   }
   if (error.empty()) return true;
   std::cerr << "tavo: " << error << '\n';
   return false;
+}
+
+// "--minutes=" is an empty field, which means zero: given to the parser as
+// "--minutes" and "", so that it does not take the next argument for its value.
+std::vector<std::string> with_empty_values(int argc, char** argv) {
+  std::vector<std::string> arguments;
+  bool options_end = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string argument = argv[i];
+    if (argument == "--") options_end = true;
+    if (!options_end && argument.size() > 3 && argument.compare(0, 2, "--") == 0 && argument.back() == '=' &&
+        argument.find('=') == argument.size() - 1) {
+      arguments.push_back(argument.substr(0, argument.size() - 1));
+      arguments.emplace_back();
+    } else {
+      arguments.push_back(argument);
+    }
+  }
+  // CLI11 takes the arguments last first.
+  return {arguments.rbegin(), arguments.rend()};
 }
 
 int run(int argc, char** argv) {
@@ -120,12 +169,13 @@ int run(int argc, char** argv) {
   app.set_version_flag("--version", "tavo 1.0.0");
   app.add_option("race", options.words, "DISTANCE TIME in the short form, e.g. 5km 20:00");
   auto* distance = app.add_option("--distance", request.distance, "race distance text");
+  CLI::Option* field_options[5] = {distance, nullptr, nullptr, nullptr, nullptr};
   auto* miles = app.add_flag("--miles", options.distance_miles, "the distance is in miles (the default)");
   auto* km = app.add_flag("--km", options.distance_km, "the distance is in kilometres");
-  app.add_option("--hours", request.hours, "race time, hours text");
-  app.add_option("--minutes", request.minutes, "race time, minutes text");
-  app.add_option("--seconds", request.seconds, "race time, seconds text");
-  app.add_option("--target", request.target, "optional target distance text");
+  field_options[2] = app.add_option("--hours", request.hours, "race time, hours text");
+  field_options[3] = app.add_option("--minutes", request.minutes, "race time, minutes text");
+  field_options[4] = app.add_option("--seconds", request.seconds, "race time, seconds text");
+  field_options[1] = app.add_option("--target", request.target, "optional target distance text");
   auto* target_miles =
       app.add_flag("--target-miles", options.target_miles, "the target is in miles (the default)");
   auto* target_km = app.add_flag("--target-km", options.target_km, "the target is in kilometres");
@@ -161,8 +211,13 @@ int run(int argc, char** argv) {
     if (request_option != splits && request_option != distances) csv->excludes(request_option);
   }
 
+  if (argc <= 1) {
+    std::cerr << "tavo: give a race, for example: tavo 5km 20:00\n" << USAGE;
+    return EXIT_USAGE;
+  }
+  app.name(argv[0]);  // as parsing argv would name it, for the usage line
   try {
-    app.parse(argc, argv);
+    app.parse(with_empty_values(argc, argv));
   } catch (const CLI::ParseError& e) {
     const int status = app.exit(e);
     return status == 0 ? 0 : EXIT_USAGE;
@@ -178,22 +233,35 @@ int run(int argc, char** argv) {
   const ExtraRequest& extras = options.extras;
 
   Progress progress(std::cerr, isatty(STDERR_FILENO) == 1);
-  if (options.batch) return run_batch(std::cin, std::cout, &progress);
-  if (csv->count() > 0) {
-    if (options.csv_path.empty() || options.csv_path == "-")
-      return run_roster(std::cin, std::cout, std::cerr, &progress, extras);
-    std::ifstream file(options.csv_path, std::ios::binary);
-    if (!file) {
-      std::cerr << "tavo: cannot open " << options.csv_path << ": " << std::strerror(errno) << '\n';
+  if (options.batch || csv->count() > 0) {
+    InputFile input;
+    std::string error;
+    if (!input.open(options.csv_path, error)) {
+      std::cerr << "tavo: " << error << '\n';
       return EXIT_USAGE;
     }
-    return run_roster(file, std::cout, std::cerr, &progress, extras);
+    try {
+      if (options.batch) return run_batch(input.stream(), std::cout, &progress);
+      return run_roster(input.stream(), std::cout, std::cerr, &progress, extras);
+    } catch (const InputError& e) {
+      std::cerr << "tavo: " << e.what() << '\n';
+      return EXIT_USAGE;
+    }
   }
 
   options.has_distance = distance->count() > 0;
+  options.has_time_option =
+      field_options[2]->count() + field_options[3]->count() + field_options[4]->count() > 0;
   request.distance_in_miles = !options.distance_km;
   request.target_in_miles = !options.target_km;
   if (!options.words.empty() && !apply_short_form(options)) return EXIT_USAGE;
+  if (options.words.empty()) {
+    const bool given[5] = {field_options[0]->count() > 0, field_options[1]->count() > 0,
+                           field_options[2]->count() > 0, field_options[3]->count() > 0,
+                           field_options[4]->count() > 0};
+    for (const std::string& note : long_form_notes(request, given))
+      std::cerr << "tavo: note: " << note << '\n';
+  }
 
   if (options.json) {
     const Answer answer = run_request(request, nullptr, extras);

@@ -17,6 +17,40 @@ std::string_view value_after_label(std::string_view text, std::string_view label
 
 namespace {
 
+bool all_digits(std::string_view text) {
+  if (text.empty()) return false;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return false;
+  }
+  return true;
+}
+
+// "ss" or "ss.f...": two digits of seconds, maybe a fraction.
+bool is_seconds(std::string_view text) {
+  if (text.size() < 2 || !all_digits(text.substr(0, 2))) return false;
+  if (text.size() == 2) return true;
+  return text[2] == '.' && all_digits(text.substr(3));
+}
+
+}  // namespace
+
+std::string_view with_hours(std::string_view value, std::string& scratch) {
+  const std::size_t colon = value.find(':');
+  if (colon == std::string_view::npos || value.find(':', colon + 1) != std::string_view::npos) return value;
+  const std::string_view minutes = value.substr(0, colon);
+  if (!all_digits(minutes) || !is_seconds(value.substr(colon + 1))) return value;
+  scratch.assign(minutes.size() == 1 ? "0:0" : "0:");
+  scratch += value;
+  return scratch;
+}
+
+namespace {
+
+ResultColumn time_column(ResultColumn column) {
+  column.is_time = true;
+  return column;
+}
+
 ResultColumn field_column(const char* name, std::string Answer::*field, const char* label) {
   return {name, [field](const Answer& answer) { return &(answer.*field); }, label};
 }
@@ -77,25 +111,25 @@ void compose_even_pace(const Answer& answer, std::string& value) {
 std::vector<ResultColumn> standard_result_columns() {
   std::vector<ResultColumn> columns = {
       field_column("tavo", &Answer::index_line, "TAVO ="),
-      field_column("pace_per_mile", &Answer::pace_per_mile, ""),
-      field_column("pace_per_km", &Answer::pace_per_km, ""),
+      time_column(field_column("pace_per_mile", &Answer::pace_per_mile, "")),
+      time_column(field_column("pace_per_km", &Answer::pace_per_km, "")),
       // The training list: heading, easy per mile and per km, an empty line,
       // threshold per mile and per km, an empty line, intervals, reps.
-      line_column("easy_per_mile", &Answer::training_paces, 1, "Easy/Long:"),
-      line_column("easy_per_km", &Answer::training_paces, 2, " or"),
-      line_column("threshold_per_mile", &Answer::training_paces, 4, "Threshold:"),
-      line_column("threshold_per_km", &Answer::training_paces, 5, " or"),
+      time_column(line_column("easy_per_mile", &Answer::training_paces, 1, "Easy/Long:")),
+      time_column(line_column("easy_per_km", &Answer::training_paces, 2, " or")),
+      time_column(line_column("threshold_per_mile", &Answer::training_paces, 4, "Threshold:")),
+      time_column(line_column("threshold_per_km", &Answer::training_paces, 5, " or")),
       line_column("interval_per_400m", &Answer::training_paces, 7, "Intervals:"),
       line_column("reps_per_400m", &Answer::training_paces, 8, "Reps:"),
-      field_column("target_time", &Answer::target_time, "Target time:"),
+      time_column(field_column("target_time", &Answer::target_time, "Target time:")),
   };
   // The equivalents list: heading, then one line per table distance.
   static constexpr const char* EQUIVALENT_NAMES[] = {"1500m", "1mi",  "5km",  "8km",
                                                      "10km",  "15km", "half", "marathon"};
   static_assert(std::size(EQUIVALENT_NAMES) == std::size(equivalent_distances));
   for (std::size_t i = 0; i < std::size(EQUIVALENT_NAMES); ++i) {
-    columns.push_back(
-        line_column(EQUIVALENT_NAMES[i], &Answer::equivalents, i + 1, equivalent_distances[i].label));
+    columns.push_back(time_column(
+        line_column(EQUIVALENT_NAMES[i], &Answer::equivalents, i + 1, equivalent_distances[i].label)));
   }
   return columns;
 }
@@ -119,13 +153,14 @@ std::vector<ResultColumn> extra_result_columns(const ExtraRequest& extras) {
     }
     ResultColumn even_pace{"even_pace", [](const Answer&) -> const std::string* { return nullptr; }, ""};
     even_pace.compose = compose_even_pace;
+    for (ResultColumn& column : columns) column.is_time = true;
     columns.push_back(std::move(even_pace));
   }
   // The distances list: its heading, then one line a distance, labelled by
   // its word padded to eight characters or followed by a space.
   for (std::size_t i = 0; i < extras.distances.size(); ++i) {
     const std::string& word = extras.distances[i].label;
-    columns.push_back(extra_line_column(word, &ExtraResults::distances, i + 1, word));
+    columns.push_back(time_column(extra_line_column(word, &ExtraResults::distances, i + 1, word)));
   }
   return columns;
 }

@@ -27,6 +27,14 @@ namespace tavo::cli {
 
 std::string_view value_after_label(std::string_view text, std::string_view label);
 
+// A time value with its hour always written, so that a spreadsheet reads it
+// as the duration it is: the same digits, "0:" before minutes and seconds,
+// and a single-digit minute written with two. Hours, minutes and seconds
+// stay as they are; anything else ("--:--", "") is given back unchanged.
+//   "8:15" -> "0:08:15"   "6:26.2" -> "0:06:26.2"   "71:26" -> "0:71:26"
+//   "1:39:44" -> "1:39:44"   "--:--" -> "--:--"
+std::string_view with_hours(std::string_view value, std::string& scratch);
+
 struct ResultColumn {
   std::string name;
   // The answer's text that holds the value; null when the answer has none.
@@ -34,6 +42,8 @@ struct ResultColumn {
   std::string label;
   // Set instead of `text` for a value made of several texts' values.
   std::function<void(const Answer&, std::string& value)> compose = nullptr;
+  // A time or pace ("8:15", "1:39:44"), which the roster writes with its hour.
+  bool is_time = false;
 
   std::string_view value(const Answer& answer) const {
     const std::string* whole = text(answer);
@@ -49,7 +59,8 @@ struct ResultColumn {
 };
 
 // tavo, both race paces, the six training paces, the target time and the
-// eight equivalents, in that order. Further columns (from flags that add
+// eight equivalents, in that order; all but tavo and the two per-400 m
+// seconds are times. Further columns (from flags that add
 // results) go after these.
 std::vector<ResultColumn> standard_result_columns();
 
@@ -57,7 +68,7 @@ std::vector<ResultColumn> standard_result_columns();
 // `interval_1mi`, `reps_200m` to `reps_1mi`, `threshold_400m`,
 // `threshold_1km`, `threshold_1mi` and `even_pace` (each mark's label and
 // time, "1 km 4:00.0; 1 mi 6:26.2; ...; Finish 20:00"); with distances, one
-// column a distance, named by its word.
+// column a distance, named by its word. All but even_pace are times.
 std::vector<ResultColumn> extra_result_columns(const ExtraRequest& extras);
 
 }  // namespace tavo::cli

@@ -58,6 +58,7 @@ class Roster {
 
   bool on_record(const CsvRecord& record) {
     if (record.number == 1) return read_header(record);
+    if (!fits_the_header(record)) return false;
     answer_row(record);
     if (progress_ != nullptr) progress_->update(static_cast<std::size_t>(record.number - 1));
     return true;
@@ -79,6 +80,13 @@ class Roster {
     return 2;
   }
 
+  std::vector<std::string> result_names() const {
+    std::vector<std::string> names;
+    for (const ResultColumn& column : result_columns_) names.push_back(column.name);
+    names.emplace_back("warnings");
+    return names;
+  }
+
   bool read_header(const CsvRecord& record) {
     std::optional<std::size_t> found[3];
     static constexpr const char* NAMES[] = {"distance", "time", "target"};
@@ -98,6 +106,24 @@ class Roster {
         return false;
       }
     }
+    for (std::size_t c = 0; c < result_columns_.size(); ++c) {
+      for (std::size_t d = 0; d < c; ++d) {
+        if (same_name(result_columns_[c].name, result_columns_[d].name)) {
+          fail("--distances: the roster's results have a column named " + result_columns_[c].name +
+               " already");
+          return false;
+        }
+      }
+    }
+    for (const std::string& name : result_names()) {
+      for (std::size_t i = 0; i < record.count; ++i) {
+        if (same_name(record.cells[i], name)) {
+          fail("the CSV header has a column named \"" + name +
+               "\", a name the results use too: rename it, so that each column has its own name");
+          return false;
+        }
+      }
+    }
     columns_ = {*found[0], *found[1], found[2]};
     header_size_ = record.count;
     line_end_ = record.ends_with_crlf ? "\r\n" : "\n";
@@ -112,19 +138,25 @@ class Roster {
     return true;
   }
 
+  // A row with more cells than the header could not keep them all in their
+  // columns: it ends the run, named, rather than losing any (empty cells
+  // beyond the header, as spreadsheets write them, are no cells).
+  bool fits_the_header(const CsvRecord& record) {
+    std::size_t cell_count = record.count;
+    while (cell_count > header_size_ && record.cells[cell_count - 1].empty()) --cell_count;
+    if (cell_count <= header_size_) return true;
+    fail("line " + std::to_string(record.line) + ": the row has " + std::to_string(cell_count) +
+         " cells, the header " + std::to_string(header_size_) +
+         " columns; a cell with a comma in it is quoted whole: \"Smith, Ann\"");
+    return false;
+  }
+
   void answer_row(const CsvRecord& record) {
     messages_.clear();
     const auto cell = [&](std::size_t i) -> std::string_view {
       return i < record.count ? std::string_view(record.cells[i]) : std::string_view();
     };
     bool readable = true;
-    for (std::size_t i = header_size_; i < record.count; ++i) {
-      if (!record.cells[i].empty()) {
-        add_message("the row has more cells than the header has columns");
-        readable = false;
-        break;
-      }
-    }
     ShortDistance distance;
     ShortTime time;
     ShortDistance target{"", true};
@@ -170,7 +202,13 @@ class Roster {
     line_.clear();
     for (std::size_t i = 0; i < header_size_; ++i) append_cell(cell(i));
     for (const ResultColumn& column : result_columns_) {
-      append_cell(answer != nullptr ? column.value(*answer, composed_value_) : std::string_view());
+      if (answer == nullptr) {
+        append_cell({});
+      } else if (column.is_time) {
+        append_cell(with_hours(column.value(*answer, composed_value_), timed_value_));
+      } else {
+        append_cell(column.value(*answer, composed_value_));
+      }
     }
     append_cell(messages_);
     write_line();
@@ -211,6 +249,7 @@ class Roster {
   Answer answer_;
   AcceptedRequest accepted_;
   std::string composed_value_;
+  std::string timed_value_;
 };
 
 }  // namespace
@@ -218,7 +257,15 @@ class Roster {
 int run_roster(std::istream& in, std::ostream& out, std::ostream& errors, Progress* progress,
                const ExtraRequest& extras) {
   Roster roster(out, errors, progress, extras);
-  const CsvReading reading = read_csv(in, [&](const CsvRecord& record) { return roster.on_record(record); });
+  CsvReading reading;
+  try {
+    reading = read_csv(in, [&](const CsvRecord& record) { return roster.on_record(record); });
+  } catch (...) {
+    // A failing read (input_file.h): the rows answered so far stay written.
+    if (progress != nullptr) progress->finish();
+    out.flush();
+    throw;
+  }
   out.flush();
   return roster.finish(reading);
 }

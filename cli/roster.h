@@ -6,15 +6,20 @@
 // "[h:]m:s"). Every row is written back with all its cells unchanged and in
 // place, followed by the result columns (result_values.h) and `warnings`:
 // the row's messages joined by "; ". A row that cannot be read (an empty or
-// unreadable cell, more cells than the header) or that a check stops keeps
-// its place with empty results; a row with fewer cells than the header has
-// the rest taken as empty. The output has the input's byte-order mark and
-// line ending (CRLF when the header ends with one, else LF).
+// unreadable cell) or that a check stops keeps its place with empty
+// results; a row with fewer cells than the header has the rest taken as
+// empty, and empty cells beyond the header are no cells. The output has the
+// input's byte-order mark and line ending (CRLF when the header ends with
+// one, else LF).
 //
 // Returns 0 when every row was answered, 1 when a row could not be read or
 // was stopped, 2 when the input has no header, lacks a needed column, names
-// one twice, cannot be read, or holds an overlong row (what went wrong on
-// `errors`; rows before an overlong one are answered).
+// one twice, has a column named as a result column (or --distances names
+// one twice), or when a record is not well-formed CSV (csv_records.h), has
+// more cells than the header, or is overlong: what went wrong, with its
+// line, on `errors`; the rows before it are answered, none after it. A
+// failing read (input_file.h) is passed on to the caller after the rows
+// answered so far are written.
 //
 //   name,distance,time / Ann,5km,20:00 -> name,distance,time,tavo,... / Ann,5km,20:00,49.8,6:26.2,...
 //   Bob,5km,                          -> Bob,5km,,,,...,no time

@@ -66,6 +66,18 @@ BATCH_LINES = [
 ]
 
 
+# The first byte, when even, puts the header name,distance,time,target first.
+ROSTERS = [
+    b'\x00Ann,5km,20:00,10km\n"Smith, Ann",3.1mi,18:30,\nBob,5km,,\n',
+    b'\x01\xEF\xBB\xBFTime,Distance\r\n20:00,5km\r\n"a\r\nb",marathon\r\n',
+    b'\x00"Ann"Smith,5km,20:00\nBob,5km,20:00\n',
+    b'\x00Smith, Ann,5km,20:00,,\nCy,10 km,40:00,3000m\n',
+    b'\x00"Lee ""Q"" Jo",half,1:30:00,marathon\n"unclosed,5km,20:00\n',
+    b'\x01distance,time\rx,y\r\r"5km","20:00"',
+    b'\x01tavo,distance,time\n5km,20:00\n',
+]
+
+
 def write(fuzzer, seeds):
     folder = HERE / "corpus" / fuzzer
     folder.mkdir(parents=True, exist_ok=True)
@@ -93,3 +105,4 @@ write("result_text_fuzzer",
        for choice, value in enumerate(RESULT_VALUES) for cut in (255,)])
 write("calculation_fuzzer", [calculation_seed(case) for case in CALCULATIONS])
 write("batch_fuzzer", BATCH_LINES)
+write("roster_fuzzer", ROSTERS)

@@ -30,6 +30,7 @@ cases=(
   "1.5km 10km 15km 10mi|tavo --target = 1"
   "$races|tavo --target = 10km "
   "half|tavo --km --distance h"
+  "half marathon|tavo --distance 5 --km --minutes 20 --target "
   "|tavo --minutes "
   "$races|tavo --minutes 20 "
 )

@@ -82,6 +82,8 @@ void append_quoted(std::string& out, const std::string& text) {
 
 }  // namespace
 
+void append_json_string(std::string& out, const std::string& text) { append_quoted(out, text); }
+
 void append_json_list(std::string& out, const std::vector<std::string>& lines) {
   out += '[';
   for (std::size_t i = 0; i < lines.size(); ++i) {

@@ -20,6 +20,8 @@ std::string answer_json(const Answer& answer);
 // The same text, appended to `out`, for writers that reuse one buffer.
 void append_answer_json(std::string& out, const Answer& answer);
 std::string error_json(const std::string& message);
+// A text as a JSON string, appended to `out`.
+void append_json_string(std::string& out, const std::string& text);
 // A list of texts as a JSON array, appended to `out`.
 void append_json_list(std::string& out, const std::vector<std::string>& lines);
 

@@ -8,30 +8,18 @@ namespace tavo {
 
 namespace {
 
-bool ends_with_metres(const std::string& word) {
-  if (word.size() < 2 || (word.back() != 'm' && word.back() != 'M')) return false;
-  const char before = word[word.size() - 2];
-  return (before >= '0' && before <= '9') || before == '.';
-}
-
+// The short form's reading of a distance word; metres keep their own
+// reading, the number of metres divided by 1000, as they always had here.
 bool parse_chosen_distance(const std::string& word, ChosenDistance& distance, std::string& error) {
-  double km = 0;
-  if (ends_with_metres(word)) {
-    const std::string number = word.substr(0, word.size() - 1);
-    if (!is_plain_number(number, true)) {
-      error = "--distances: cannot read \"" + word + "\"";
-      return false;
-    }
-    km = distance_text_km(number.c_str(), DistanceUnit::metres);
-  } else {
-    ShortDistance short_distance;
-    if (!parse_short_distance(word, short_distance, error, "distance")) {
-      error = "--distances: " + error;
-      return false;
-    }
-    km = distance_text_km(short_distance.text.c_str(),
-                          short_distance.in_miles ? DistanceUnit::miles : DistanceUnit::km);
+  ShortDistance short_distance;
+  if (!parse_short_distance(word, short_distance, error, "distance")) {
+    error = "--distances: " + error;
+    return false;
   }
+  const double km = !short_distance.metres.empty()
+                        ? distance_text_km(short_distance.metres.c_str(), DistanceUnit::metres)
+                        : distance_text_km(short_distance.text.c_str(),
+                                           short_distance.in_miles ? DistanceUnit::miles : DistanceUnit::km);
   if (!(km >= SHORTEST_KM && km <= LONGEST_KM)) {
     error = "--distances: " + word + " is not between 1.5 and 50 km";
     return false;

@@ -1,5 +1,6 @@
 #include "request/short_form.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace tavo {
@@ -30,40 +31,78 @@ bool is_plain_number(const std::string& text, bool fraction_allowed) {
   return any_digit;
 }
 
+std::string quoted_word(const std::string& word) {
+  constexpr std::size_t SHOWN_BYTES = 40;
+  if (word.size() <= SHOWN_BYTES + 20) return "\"" + word + "\"";
+  std::size_t end = SHOWN_BYTES;
+  // Back off over UTF-8 continuation bytes to the start of a character.
+  while (end > 0 && (static_cast<unsigned char>(word[end]) & 0xC0) == 0x80) --end;
+  return "\"" + word.substr(0, end) + "...\" (" + std::to_string(word.size()) + " bytes)";
+}
+
+namespace {
+
+// "3000" metres -> "3" km, "1609.344" -> "1.609344", ".5" -> "0.0005": the
+// same digits, the point three places to the left.
+std::string metres_as_km_text(const std::string& metres) {
+  const auto point = metres.find('.');
+  const std::string whole = metres.substr(0, point);
+  const std::string digits = whole + (point == std::string::npos ? "" : metres.substr(point + 1));
+  const long point_at = static_cast<long>(whole.size()) - 3;
+  std::string km = point_at <= 0 ? "0." + std::string(static_cast<std::size_t>(-point_at), '0') + digits
+                                 : digits.substr(0, static_cast<std::size_t>(point_at)) + "." +
+                                       digits.substr(static_cast<std::size_t>(point_at));
+  const auto first_kept = std::min(km.find_first_not_of('0'), km.find('.') - 1);
+  km.erase(0, first_kept);
+  while (km.back() == '0') km.pop_back();
+  if (km.back() == '.') km.pop_back();
+  return km;
+}
+
+}  // namespace
+
 bool parse_short_distance(const std::string& word, ShortDistance& distance, std::string& error,
                           const char* what) {
   const std::string lower = lower_case(word);
   if (lower == "marathon") {
-    distance = {"marathon", false};
+    distance = {"marathon", false, ""};
     return true;
   }
-  if (lower == "half" || lower == "half-marathon" || lower == "halfmarathon") {
-    distance = {"half", false};
+  if (lower == "half" || lower == "half-marathon" || lower == "halfmarathon" || lower == "half marathon") {
+    distance = {"half", false, ""};
     return true;
   }
   if (lower == "mile") {
-    distance = {"1", true};
+    distance = {"1", true, ""};
     return true;
   }
-  struct Unit {
-    const char* suffix;
-    bool in_miles;
+  enum class Unit { km, miles, metres };
+  struct Suffix {
+    const char* text;
+    Unit unit;
   };
-  // Longer suffixes first, so "miles" is not read as "mi" + "les".
-  static constexpr Unit UNITS[] = {
-      {"miles", true}, {"mile", true}, {"mi", true}, {"km", false}, {"k", false}};
-  for (const Unit& unit : UNITS) {
-    const std::string suffix = unit.suffix;
-    if (lower.size() > suffix.size() &&
-        lower.compare(lower.size() - suffix.size(), suffix.size(), suffix) == 0) {
-      const std::string number = word.substr(0, word.size() - suffix.size());
-      if (!is_plain_number(number, true)) break;
-      distance = {number, unit.in_miles};
-      return true;
+  // Longer suffixes first, so "miles" is not read as "mi" + "les", nor "km" as "k" + "m".
+  static constexpr Suffix SUFFIXES[] = {{"miles", Unit::miles}, {"mile", Unit::miles}, {"mi", Unit::miles},
+                                        {"km", Unit::km},       {"k", Unit::km},       {"m", Unit::metres}};
+  for (const Suffix& suffix : SUFFIXES) {
+    const std::string text = suffix.text;
+    if (lower.size() <= text.size() || lower.compare(lower.size() - text.size(), text.size(), text) != 0) {
+      continue;
     }
+    std::string number = word.substr(0, word.size() - text.size());
+    // One space may part the number from its unit.
+    if (number.size() > 1 && number.back() == ' ') number.pop_back();
+    if (!is_plain_number(number, true)) break;
+    if (suffix.unit == Unit::metres) {
+      distance = {metres_as_km_text(number), false, number};
+    } else {
+      distance = {number, suffix.unit == Unit::miles, ""};
+    }
+    return true;
   }
-  error = std::string("cannot read the ") + what + " \"" + word +
-          "\": give a number with its unit (5km, 10k, 3.1mi) or marathon, half or mile";
+  error = std::string("cannot read the ") + what + " " + quoted_word(word) +
+          ": give a number with its unit (5km, 10k, 3.1mi, 3000m, or 10 km with one space) or "
+          "marathon, half or mile";
   return false;
 }
 
@@ -81,7 +120,8 @@ bool parse_short_time(const std::string& word, ShortTime& time, std::string& err
     readable = is_plain_number(parts[i], i + 1 == parts.size());
   }
   if (!readable) {
-    error = "cannot read the time \"" + word + "\": give it as [h:]m:s, for example 20:00 or 3:10:00";
+    error =
+        "cannot read the time " + quoted_word(word) + ": give it as [h:]m:s, for example 20:00 or 3:10:00";
     return false;
   }
   time = parts.size() == 3 ? ShortTime{parts[0], parts[1], parts[2]} : ShortTime{"", parts[0], parts[1]};

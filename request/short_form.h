@@ -1,14 +1,19 @@
 // The short way of writing a request on the command line.
 //
 // A distance is a number with its unit, or a race name: "5km", "10k",
-// "3.1mi", "6.2miles", "mile", "marathon", "half" (or "half-marathon").
-// Units and names ignore case. A time is "[h:]m:s", each part a number, the
-// seconds may have a fraction. Each fills the same form fields that the long
-// options fill: "5km" is the distance text "5" with km chosen, "marathon"
-// and "half" are distance texts the calculator reads as those races, and
-// "20:00" is the minutes text "20" and the seconds text "00".
+// "3.1mi", "6.2miles", "3000m", "mile", "marathon", "half" (or
+// "half-marathon"). A single space may stand between the number and its
+// unit ("10 km", "3.1 mi"); nothing else may (no "10kms", "10.5.km",
+// "1/2marathon"). Units and names ignore case. A time is "[h:]m:s", each
+// part a number, the seconds may have a fraction. Each fills the same form
+// fields that the long options fill: "5km" is the distance text "5" with km
+// chosen, "marathon" and "half" are distance texts the calculator reads as
+// those races, and "20:00" is the minutes text "20" and the seconds text
+// "00". Metres become the kilometre text with the same digits, the decimal
+// point moved three places, so that the form reads the very number written.
 //
-//   "5km"     -> text "5", km        "3.1mi" -> text "3.1", miles
+//   "5km"     -> text "5", km        "3.1 mi" -> text "3.1", miles
+//   "3000m"   -> text "3", km        "1609.344m" -> text "1.609344", km
 //   "3:10:00" -> hours "3", minutes "10", seconds "00"
 //   "5"       -> error: the unit is missing
 #pragma once
@@ -18,8 +23,9 @@
 namespace tavo {
 
 struct ShortDistance {
-  std::string text;
+  std::string text;  // the form's distance text
   bool in_miles = false;
+  std::string metres{};  // the number as written when the word was in metres ("3000"), else empty
 };
 
 struct ShortTime {
@@ -29,7 +35,7 @@ struct ShortTime {
 };
 
 // On failure, return false and say why in `error`, naming the word `what`
-// ("cannot read the target \"5\": ...").
+// ("cannot read the target \"5\": ..."); a long word is named by its start.
 bool parse_short_distance(const std::string& word, ShortDistance& distance, std::string& error,
                           const char* what = "distance");
 bool parse_short_time(const std::string& word, ShortTime& time, std::string& error);
@@ -37,5 +43,10 @@ bool parse_short_time(const std::string& word, ShortTime& time, std::string& err
 // Digits with at least one digit and, when `fraction_allowed`, at most one
 // decimal point: the numbers of the short form's words.
 bool is_plain_number(const std::string& text, bool fraction_allowed);
+
+// A word quoted for a message: whole when short, else its first 40 bytes
+// (never half a UTF-8 character) and how long it was.
+//   "10kms" -> "\"10kms\""     (a 128 KB word) -> "\"aaaa...\" (131072 bytes)"
+std::string quoted_word(const std::string& word);
 
 }  // namespace tavo

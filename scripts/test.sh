@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # test.sh: installs what is missing, then builds and runs every test: the
 # Linux unit and program tests, the same tests under AddressSanitizer and
-# UndefinedBehaviorSanitizer, a bounded run of each fuzzer, the Windows
+# UndefinedBehaviorSanitizer, a bounded run of each fuzzer, a roster's
+# answers opened in LibreOffice Calc, the Windows
 # program's unit and end-to-end tests under Wine, the packages (built,
 # installed, run from the PATH and removed again), and the web page's tests
 # in headless Chromium.
@@ -17,7 +18,7 @@ ctest --test-dir build --output-on-failure
 echo "== The published examples through tavo --batch"
 scripts/check-examples.sh build/cli/tavo tests/data/examples.jsonl
 
-for script in test-sanitizers.sh fuzz.sh test-windows.sh test-package.sh test-web.sh; do
+for script in test-sanitizers.sh fuzz.sh test-spreadsheet.sh test-windows.sh test-package.sh test-web.sh; do
   echo "== $script"
   scripts/$script
 done

@@ -4,7 +4,8 @@
 // the target distance as the calculator reads the target field: its number
 // in the chosen unit, or the marathon or half-marathon when the text begins
 // with m or h (before any white space), after the form's cut at 79 bytes or a
-// NUL. Returned in miles when `in_miles`, else in km; any other row gives 0.
+// NUL. Row 9: the race's own distance, read the same way from the distance
+// field. Returned in miles when `in_miles`, else in km; any other row gives 0.
 // Only the chart's positions come from here; every text the page shows is
 // the calculator's.
 //
@@ -18,6 +19,7 @@
 namespace tavo::web {
 
 inline constexpr int PLOT_TARGET_ROW = 8;
+inline constexpr int PLOT_SOURCE_ROW = 9;
 
 double plot_distance(const FormEntries& entries, int row, bool in_miles);
 

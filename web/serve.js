@@ -3,9 +3,13 @@
 // Usage: node web/serve.js [SITE_DIR] [PORT]   (default port 8080; 0 picks a free one)
 // Serves the files of SITE_DIR with the types a browser needs for them (a
 // module script as JavaScript, the WebAssembly module as application/wasm),
-// and nothing outside that folder. The tests start it through startServer.
+// and only files whose real path, links followed, lies inside that folder.
+// Only GET and HEAD are answered (405 for other methods); a file that cannot
+// be read is a 500 (404 when it is gone) and the server goes on. Every answer
+// carries the page's Content-Security-Policy and X-Content-Type-Options:
+// nosniff. The tests start it through startServer.
 import { createReadStream } from 'node:fs';
-import { stat } from 'node:fs/promises';
+import { realpath, stat } from 'node:fs/promises';
 import { createServer } from 'node:http';
 import { extname, resolve, sep } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -21,26 +25,72 @@ const TYPES = {
   '.png': 'image/png',
 };
 
-export function startServer(siteDir, port = 0) {
+// The page's own code only; 'wasm-unsafe-eval' lets it compile its module.
+export const CONTENT_SECURITY_POLICY =
+  "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; img-src 'self' data:; " +
+  "connect-src 'self'; manifest-src 'self'; worker-src 'self'; object-src 'none'; base-uri 'none'; " +
+  "form-action 'self'; frame-ancestors 'none'";
+
+const COMMON_HEADERS = {
+  'content-security-policy': CONTENT_SECURITY_POLICY,
+  'x-content-type-options': 'nosniff',
+};
+
+function answerText(response, status, text, headers = {}) {
+  response.writeHead(status, { ...COMMON_HEADERS, 'content-type': 'text/plain', ...headers }).end(text);
+}
+
+// The real path of a file inside `realRoot`, or null.
+async function fileInside(realRoot, file) {
+  const real = await realpath(file).catch(() => null);
+  if (real === null || !real.startsWith(realRoot + sep)) return null;
+  const info = await stat(real).catch(() => null);
+  return info?.isFile() ? { real, size: info.size } : null;
+}
+
+// `openStream` reads a file (the tests give one that fails).
+export async function startServer(siteDir, port = 0, { openStream = createReadStream } = {}) {
   const root = resolve(siteDir);
+  const realRoot = await realpath(root).catch(() => root);
   const server = createServer(async (request, response) => {
+    if (request.method !== 'GET' && request.method !== 'HEAD') {
+      answerText(response, 405, 'method not allowed', { allow: 'GET, HEAD' });
+      return;
+    }
     let path;
     try {
       path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
     } catch {
-      response.writeHead(400, { 'content-type': 'text/plain' }).end('bad request');
+      answerText(response, 400, 'bad request');
       return;
     }
     if (path.endsWith('/')) path += 'index.html';
     const file = resolve(root, '.' + path);
     const type = TYPES[extname(file)];
-    const found = file.startsWith(root + sep) && type && (await stat(file).catch(() => null))?.isFile();
+    const found = file.startsWith(root + sep) && type ? await fileInside(realRoot, file) : null;
     if (!found) {
-      response.writeHead(404, { 'content-type': 'text/plain' }).end('not found');
+      answerText(response, 404, 'not found');
       return;
     }
-    response.writeHead(200, { 'content-type': type, 'cache-control': 'no-cache' });
-    createReadStream(file).pipe(response);
+    const headers = { ...COMMON_HEADERS, 'content-type': type, 'cache-control': 'no-cache' };
+    if (request.method === 'HEAD') {
+      response.writeHead(200, { ...headers, 'content-length': found.size }).end();
+      return;
+    }
+    // Sent with the first bytes, so that a read failing before them can still be a 500.
+    for (const [name, value] of Object.entries(headers)) response.setHeader(name, value);
+    const stream = openStream(found.real);
+    stream.on('error', (error) => {
+      if (response.headersSent) {
+        // Part of the file is sent: the client must see the answer cut off.
+        response.destroy();
+      } else if (error.code === 'ENOENT') {
+        answerText(response, 404, 'not found');
+      } else {
+        answerText(response, 500, 'cannot read the file');
+      }
+    });
+    stream.pipe(response);
   });
   return new Promise((done) => server.listen(port, '127.0.0.1', () => done(server)));
 }

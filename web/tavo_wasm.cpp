@@ -5,7 +5,9 @@
 #include <string>
 
 #include "request/answer_json.h"
+#include "request/pace_axis.h"
 #include "request/request.h"
+#include "request/typed_answer.h"
 #include "web/plot_distance.h"
 
 namespace {
@@ -13,6 +15,8 @@ namespace {
 // The module runs one request at a time on the page's one thread, so the
 // fields and the answer can live here between calls.
 tavo::FormEntries entries;
+// What the calculator was last given: the chart plots its distances.
+tavo::FormEntries calculated_entries;
 std::string answer;
 
 std::string* field_text(int field) {
@@ -47,10 +51,24 @@ EMSCRIPTEN_KEEPALIVE const char* tavo_calculate(int distance_in_miles, int targe
   entries.distance_in_miles = distance_in_miles != 0;
   entries.target_in_miles = target_in_miles != 0;
   answer = tavo::answer_json(tavo::run_request(entries));
+  calculated_entries = entries;
+  return answer.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* tavo_calculate_typed(int distance_in_miles, int target_in_miles) {
+  entries.distance_in_miles = distance_in_miles != 0;
+  entries.target_in_miles = target_in_miles != 0;
+  answer = tavo::typed_answer_json(entries, &calculated_entries);
   return answer.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE double tavo_plot_distance(int row, int in_miles) {
-  return tavo::web::plot_distance(entries, row, in_miles != 0);
+  return tavo::web::plot_distance(calculated_entries, row, in_miles != 0);
+}
+
+EMSCRIPTEN_KEEPALIVE const char* tavo_pace_ticks(double fastest_min, double slowest_min, int most_ticks) {
+  answer.clear();
+  tavo::append_json_list(answer, tavo::pace_axis_ticks(fastest_min, slowest_min, most_ticks));
+  return answer.c_str();
 }
 }

@@ -8,8 +8,10 @@
 #include <sstream>
 #include <string>
 
-#include "request/answer_json.h"
+#include "calculator/distance_text.h"
 #include "cli/roster.h"
+#include "request/answer_json.h"
+#include "request/short_form.h"
 
 namespace tavo::cli {
 namespace {
@@ -23,6 +25,7 @@ TEST(DistanceList, ReadsShortFormsAndMetresWithinTheRange) {
       {"1500m", {1.5}},
       {"50km,marathon,half", {50, 42.194988, 21.097494}},
       {"10k,6.2miles", {10, 6.2 * 1.609344}},
+      {"10 km,3000 m,3.1 mi", {10, 3, 3.1 * 1.609344}},
   };
   for (const auto& c : cases) {
     std::vector<ChosenDistance> distances;
@@ -43,7 +46,9 @@ TEST(DistanceList, ReadsShortFormsAndMetresWithinTheRange) {
       {"3000m,,5km",
        "--distances: an empty distance in \"3000m,,5km\"; separate distances with single commas"},
       {"", "--distances: an empty distance in \"\"; separate distances with single commas"},
-      {"3e3m", "--distances: cannot read \"3e3m\""},
+      {"3e3m",
+       "--distances: cannot read the distance \"3e3m\": give a number with its unit (5km, 10k, 3.1mi, "
+       "3000m, or 10 km with one space) or marathon, half or mile"},
   };
   for (const auto& e : errors) {
     std::vector<ChosenDistance> distances;
@@ -55,6 +60,21 @@ TEST(DistanceList, ReadsShortFormsAndMetresWithinTheRange) {
   std::string error;
   EXPECT_FALSE(parse_distance_list("5", distances, error));
   EXPECT_EQ(error.rfind("--distances: cannot read the distance \"5\"", 0), 0u) << error;
+}
+
+// A race or target in whole metres, read by the form as its kilometre text,
+// is the very distance --distances reads for the same word.
+TEST(DistanceList, WholeMetresReadAlikeInTheShortFormAndTheList) {
+  for (int metres = 1500; metres <= 50000; ++metres) {
+    const std::string word = std::to_string(metres) + "m";
+    std::vector<ChosenDistance> distances;
+    std::string error;
+    ASSERT_TRUE(parse_distance_list(word, distances, error)) << word;
+    ShortDistance race;
+    ASSERT_TRUE(parse_short_distance(word, race, error)) << word;
+    ASSERT_FALSE(race.in_miles);
+    ASSERT_EQ(distance_text_km(race.text.c_str(), DistanceUnit::km), distances[0].km) << word;
+  }
 }
 
 ExtraRequest splits_and(const char* list) {
@@ -111,10 +131,10 @@ TEST(ExtraColumns, TheRosterAddsThemBeforeItsWarnings) {
       "reps_1mi,threshold_400m,threshold_1km,threshold_1mi,even_pace,3000m,30km,warnings");
   EXPECT_EQ(
       ann.substr(ann.find(",3:11:17,")),
-      ",3:11:17,0:47.1,1:10.7,1:34.2,2:21.3,3:08.5,3:55.6,4:42.7,6:19.1,0:44.1,1:06.2,1:28.2,2:12.3,2:56.5,"
-      "3:40.6,4:24.7,5:55.0,1:42.6,4:16.5,6:52.8,"
+      ",3:11:17,0:00:47.1,0:01:10.7,0:01:34.2,0:02:21.3,0:03:08.5,0:03:55.6,0:04:42.7,0:06:19.1,0:00:44.1,0:01:06.2,0:01:28.2,0:02:12.3,0:02:56.5,"
+      "0:03:40.6,0:04:24.7,0:05:55.0,0:01:42.6,0:04:16.5,0:06:52.8,"
       "1 km 4:00.0; 1 mi 6:26.2; 2 km 8:00.0; 3 km 12:00; 2 mi 12:52; 4 km 16:00; 3 mi 19:19; Finish 20:00,"
-      "11:35,2:13:38,");
+      "0:11:35,2:13:38,");
   // Index 0.1: every prediction but the race's own distance runs out of
   // steps, the chosen ones too, and their warnings follow the request's own.
   const std::string slow_warnings = slow.substr(slow.rfind(',') + 1);

@@ -49,5 +49,24 @@ TEST(ResultValues, ColumnsOfAWholeAnswer) {
             "1:03:46,1:31:50,3:11:17,");
 }
 
+// The roster's times with their hour: the same digits, never a number
+// formatted again.
+TEST(ResultValues, TimesWithTheirHour) {
+  const struct {
+    const char* value;
+    const char* with_hour;
+  } cases[] = {
+      {"8:15", "0:08:15"},       {"6:26.2", "0:06:26.2"},       {"41:28", "0:41:28"},
+      {"0:47.1", "0:00:47.1"},   {"71:26", "0:71:26"},          {"386242:33.6", "0:386242:33.6"},
+      {"1:39:44", "1:39:44"},    {"20000:00:00", "20000:00:00"}, {"--:--", "--:--"},
+      {"", ""},                  {"49.8", "49.8"},              {"5:1", "5:1"},
+      {"5:100", "5:100"},        {":15", ":15"},                {"5:15.", "5:15."},
+  };
+  for (const auto& c : cases) {
+    std::string scratch;
+    EXPECT_EQ(with_hours(c.value, scratch), c.with_hour) << c.value;
+  }
+}
+
 }  // namespace
 }  // namespace tavo::cli

@@ -79,6 +79,18 @@ def value(text, label):
 EQUIVALENT_LABELS = [" 1500  ", "  1 mi   ", "  5 km  ", "  8 km  ", "10 km  ", "15 km  ", " H Mar ", " Mar     "]
 
 
+def with_hours(text):
+    """A time as the roster writes it: m:ss[.f] with its hour, 0:mm:ss[.f]."""
+    match = re.fullmatch(r"(\d+):(\d\d(?:\.\d+)?)", text)
+    if not match:
+        return text
+    return f"0:{match.group(1).zfill(2)}:{match.group(2)}"
+
+
+# The columns that are not times: tavo and the seconds per 400 m.
+NOT_TIMES = {0, 7, 8}
+
+
 def expected_values(answer):
     if answer["stopped"]:
         return [""] * len(RESULT_COLUMNS)
@@ -88,7 +100,7 @@ def expected_values(answer):
               value(paces[4], "Threshold:"), value(paces[5], " or"), value(paces[7], "Intervals:"),
               value(paces[8], "Reps:"), value(answer["target_time"], "Target time:")]
     values += [value(line, label) for line, label in zip(answer["equivalents"][1:], EQUIVALENT_LABELS)]
-    return values
+    return [v if i in NOT_TIMES else with_hours(v) for i, v in enumerate(values)]
 
 
 def compare_with_batch(tavo, rows, seed):

@@ -39,46 +39,48 @@ TEST(Roster, EachKindOfRowKeepsItsPlace) {
   };
   const Case cases[] = {
       {R"("Smith, Ann",5km,20:00,10km,A)",
-       R"("Smith, Ann",5km,20:00,10km,A,49.8,6:26.2,4:00.0,8:15,5:08,6:53,4:17,94.2,88.2,41:28,)"
-       "5:24.9,5:51.0,20:00,32:47,41:28,1:03:46,1:31:50,3:11:17,"},
+       R"("Smith, Ann",5km,20:00,10km,A,49.8,0:06:26.2,0:04:00.0,0:08:15,0:05:08,0:06:53,0:04:17,94.2,88.2,0:41:28,)"
+       "0:05:24.9,0:05:51.0,0:20:00,0:32:47,0:41:28,1:03:46,1:31:50,3:11:17,"},
       {R"("Lee ""Quick"" Jo",3.1mi,18:30,,B)",
-       R"("Lee ""Quick"" Jo",3.1mi,18:30,,B,54.4,5:58.1,3:42.5,7:41,4:46,6:24,3:59,87.7,81.7,,)"
-       "5:00.3,5:24.5,18:33,30:24,38:27,59:06,1:25:04,2:57:33,"},
+       R"("Lee ""Quick"" Jo",3.1mi,18:30,,B,54.4,0:05:58.1,0:03:42.5,0:07:41,0:04:46,0:06:24,0:03:59,87.7,81.7,,)"
+       "0:05:00.3,0:05:24.5,0:18:33,0:30:24,0:38:27,0:59:06,1:25:04,2:57:33,"},
       {"Gus,MARATHON,3:00:00,half,C",
-       "Gus,MARATHON,3:00:00,half,C,53.5,6:51.9,4:16.0,7:47,4:50,6:29,4:02,88.9,82.9,1:26:16,"
-       "5:04.6,5:29.1,18:48,30:50,38:59,59:56,1:26:16,3:00:00,"},
+       "Gus,MARATHON,3:00:00,half,C,53.5,0:06:51.9,0:04:16.0,0:07:47,0:04:50,0:06:29,0:04:02,88.9,82.9,1:26:16,"
+       "0:05:04.6,0:05:29.1,0:18:48,0:30:50,0:38:59,0:59:56,1:26:16,3:00:00,"},
       // Spaces around a request's cell do not count; the cell is written back as it was.
-      {"Ivy, 10k ,40:00,,D", R"(Ivy," 10k ",40:00,,D,51.9,6:26.2,4:00.0,7:59,4:57,6:39,4:08,91.1,85.1,,)"
-                             "5:12.9,5:38.1,19:18,31:38,40:00,1:01:30,1:28:33,3:04:38,"},
+      {"Ivy, 10k ,40:00,,D", R"(Ivy," 10k ",40:00,,D,51.9,0:06:26.2,0:04:00.0,0:07:59,0:04:57,0:06:39,0:04:08,91.1,85.1,,)"
+                             "0:05:12.9,0:05:38.1,0:19:18,0:31:38,0:40:00,1:01:30,1:28:33,3:04:38,"},
       {"Bob,5km,,,E", std::string("Bob,5km,,,E") + NO_RESULTS + "no time"},
       {"Bo2,,,,E", std::string("Bo2,,,,E") + NO_RESULTS + "no distance; no time"},
       {"Cid,5 furlongs,20:00,,F",
        std::string("Cid,5 furlongs,20:00,,F") + NO_RESULTS +
-           R"("cannot read the distance ""5 furlongs"": give a number with its unit (5km, 10k, 3.1mi) )"
-           R"(or marathon, half or mile")"},
+           R"("cannot read the distance ""5 furlongs"": give a number with its unit (5km, 10k, 3.1mi, 3000m, )"
+           R"(or 10 km with one space) or marathon, half or mile")"},
       {"Cy,5km,20,10,F",
        std::string("Cy,5km,20,10,F") + NO_RESULTS +
            R"("cannot read the time ""20"": give it as [h:]m:s, for example 20:00 or 3:10:00; )"
-           R"(cannot read the target ""10"": give a number with its unit (5km, 10k, 3.1mi) )"
-           R"(or marathon, half or mile")"},
+           R"(cannot read the target ""10"": give a number with its unit (5km, 10k, 3.1mi, 3000m, )"
+           R"(or 10 km with one space) or marathon, half or mile")"},
       {"Dee,1km,5:00,,G", std::string("Dee,1km,5:00,,G") + NO_RESULTS +
                               "Source distance must be at least 1500 m for best accuracy."},
       {"Dan,5km,0:00,,G", std::string("Dan,5km,0:00,,G") + NO_RESULTS + "Time cannot be zero."},
       {"Eve,5km,20:00,1km,H",
-       "Eve,5km,20:00,1km,H,49.8,6:26.2,4:00.0,8:15,5:08,6:53,4:17,94.2,88.2,,"
-       "5:24.9,5:51.0,20:00,32:47,41:28,1:03:46,1:31:50,3:11:17,"
+       "Eve,5km,20:00,1km,H,49.8,0:06:26.2,0:04:00.0,0:08:15,0:05:08,0:06:53,0:04:17,94.2,88.2,,"
+       "0:05:24.9,0:05:51.0,0:20:00,0:32:47,0:41:28,1:03:46,1:31:50,3:11:17,"
        "Target distance must be at least 1500 m for best accuracy."},
       {"Fay,5km,20000:00:00,10km,I",
-       "Fay,5km,20000:00:00,10km,I,0.1,386242:33.6,240000:00.0,71:26,44:23,59:32,36:59,815.2,809.2,"
+       "Fay,5km,20000:00:00,10km,I,0.1,0:386242:33.6,0:240000:00.0,0:71:26,0:44:23,0:59:32,0:36:59,815.2,809.2,"
        "40000:00:00,1800:00:00,2071:59:26,20000:00:00,32000:00:00,40000:00:00,60000:00:00,84389:58:34,"
        "168779:57:09,Convergence failure; Convergence failure; Convergence failure; Convergence failure; "
        "Convergence failure; Convergence failure; Convergence failure; Convergence failure"},
-      {"Hal,10k,40:00,,J,surplus",
-       std::string("Hal,10k,40:00,,J") + NO_RESULTS + "the row has more cells than the header has columns"},
+      // Metres and a space before the unit, as the short form reads them.
+      {"Kim,3000 m,10:00,10 km,L",
+       R"(Kim,3000 m,10:00,10 km,L,58.8,0:05:21.9,0:03:20.0,0:07:12,0:04:29,0:06:00,0:03:44,82.3,76.3,0:35:57,)"
+       "0:04:40.0,0:05:02.6,0:17:20,0:28:26,0:35:57,0:55:13,1:19:28,2:46:05,"},
       // Empty cells beyond the header are no cells; missing ones are empty.
       {"Ian,10k,40:00,,K,,",
-       "Ian,10k,40:00,,K,51.9,6:26.2,4:00.0,7:59,4:57,6:39,4:08,91.1,85.1,,"
-       "5:12.9,5:38.1,19:18,31:38,40:00,1:01:30,1:28:33,3:04:38,"},
+       "Ian,10k,40:00,,K,51.9,0:06:26.2,0:04:00.0,0:07:59,0:04:57,0:06:39,0:04:08,91.1,85.1,,"
+       "0:05:12.9,0:05:38.1,0:19:18,0:31:38,0:40:00,1:01:30,1:28:33,3:04:38,"},
       {"Jo,5km", std::string("Jo,5km,,,") + NO_RESULTS + "no time"},
   };
   const std::string header = "name,Distance,TIME,target,club";
@@ -94,7 +96,6 @@ TEST(Roster, ExitStatusOneWhenAnyRowIsUnreadOrStopped) {
   EXPECT_EQ(run(good).status, 0);
   EXPECT_EQ(run(good + "1km,5:00\n").status, 1);  // stopped
   EXPECT_EQ(run(good + "5km,\n").status, 1);      // no time
-  EXPECT_EQ(run(good + "5km,20:00,x\n").status, 1);
   // Warnings alone do not count.
   EXPECT_EQ(run("distance,time,target\n5km,20:00,1km\n5km,20000:00:00,\n").status, 0);
 }
@@ -120,14 +121,103 @@ TEST(Roster, FileLevelErrorsWriteNothingAndExitTwo) {
   }
 }
 
+// A record that is not well-formed CSV, or holds more cells than the header
+// names, ends the run there, named by its line: the rows before it are
+// answered, none after it, and no cell moves between rows.
+TEST(Roster, MalformedRecordsEndTheRunNamedByTheirLine) {
+  struct Case {
+    std::string rows;
+    std::string error;
+  };
+  const std::string ann = "Ann,5km,20:00\n";
+  const Case cases[] = {
+      {"\"Ann\"Smith,5km,20:00\nBob,5km,20:00\n\"x\",5km,20:00\n",
+       "tavo: line 3, byte 6: text after the closing quote of a cell; a cell with quotes or commas is quoted "
+       "whole, its quotes doubled: \"Ann \"\"A.\"\" Lee\"\n"},
+      {"\"Smith, Ann\" ,5km,20:00\n",
+       "tavo: line 3, byte 13: text after the closing quote of a cell; a cell with quotes or commas is "
+       "quoted "
+       "whole, its quotes doubled: \"Ann \"\"A.\"\" Lee\"\n"},
+      {"Ann \"A\" Lee,5km,20:00\n",
+       "tavo: line 3, byte 5: a quote inside a cell that does not begin with one; a cell with quotes or "
+       "commas "
+       "is quoted whole, its quotes doubled: \"Ann \"\"A.\"\" Lee\"\n"},
+      {"\n\"Bo\nb,5km,20:00\nCy,5km,20:00\n",
+       "tavo: the row starting on line 4 has a quote that is never closed (in its cell 1); close it, or "
+       "double a "
+       "quote meant as part of the text\n"},
+      {"Cy,5km,\"20:00",
+       "tavo: the row starting on line 3 has a quote that is never closed (in its cell 3); close it, or "
+       "double a "
+       "quote meant as part of the text\n"},
+      {"Smith, Ann,5km,20:00\nBob,5km,20:00\n",
+       "tavo: line 3: the row has 4 cells, the header 3 columns; a cell with a comma in it is quoted whole: "
+       "\"Smith, Ann\"\n"},
+      // Lines counted across quoted line breaks, CRLF and CR alike.
+      {"\"A\r\nB\",5km,20:00\r\n\"C\rD\",5km,20:00\rE,5km,20:00,,x\n",
+       "tavo: line 7: the row has 5 cells, the header 3 columns; a cell with a comma in it is quoted whole: "
+       "\"Smith, Ann\"\n"},
+  };
+  for (const Case& c : cases) {
+    const RosterRun result = run("name,distance,time\n" + ann + c.rows);
+    EXPECT_EQ(result.status, 2) << c.rows;
+    EXPECT_EQ(result.errors, c.error) << c.rows;
+    // The header and Ann, and no row made of another row's cells.
+    EXPECT_NE(result.out.find("\nAnn,5km,20:00,49.8,"), std::string::npos) << c.rows;
+    EXPECT_EQ(result.out.find("Bob"), std::string::npos) << c.rows;
+    EXPECT_EQ(result.out.find("Cy"), std::string::npos) << c.rows;
+  }
+}
+
+// Every column of the output has a name of its own.
+TEST(Roster, NoNameTwiceInTheOutputHeader) {
+  struct Case {
+    std::string header;
+    std::vector<ChosenDistance> distances;
+    std::string error;
+  };
+  const Case cases[] = {
+      {"name,distance,time,Tavo",
+       {},
+       "tavo: the CSV header has a column named \"tavo\", a name the results use too: rename it, so that "
+       "each "
+       "column has its own name\n"},
+      {"distance,time, warnings ",
+       {},
+       "tavo: the CSV header has a column named \"warnings\", a name the results use too: rename it, so that "
+       "each column has its own name\n"},
+      {"distance,time,25km",
+       {{25, "25km"}},
+       "tavo: the CSV header has a column named \"25km\", a name the results use too: rename it, so that "
+       "each "
+       "column has its own name\n"},
+      {"distance,time",
+       {{25, "25km"}, {25, "25KM"}},
+       "tavo: --distances: the roster's results have a column named 25KM already\n"},
+      {"distance,time",
+       {{5, "5km"}},
+       "tavo: --distances: the roster's results have a column named 5km already\n"},
+  };
+  for (const Case& c : cases) {
+    std::istringstream in(c.header + "\n5km,20:00\n");
+    std::ostringstream out;
+    std::ostringstream errors;
+    ExtraRequest extras;
+    extras.distances = c.distances;
+    EXPECT_EQ(run_roster(in, out, errors, nullptr, extras), 2) << c.header;
+    EXPECT_EQ(out.str(), "") << c.header;
+    EXPECT_EQ(errors.str(), c.error) << c.header;
+  }
+}
+
 TEST(Roster, CsvFormsAreReadAndKept) {
   struct Case {
     std::string input;
     std::string output;
   };
   const std::string five_km =
-      "49.8,6:26.2,4:00.0,8:15,5:08,6:53,4:17,94.2,88.2,,5:24.9,5:51.0,20:00,32:47,"
-      "41:28,1:03:46,1:31:50,3:11:17,";
+      "49.8,0:06:26.2,0:04:00.0,0:08:15,0:05:08,0:06:53,0:04:17,94.2,88.2,,0:05:24.9,0:05:51.0,0:20:00,0:32:47,"
+      "0:41:28,1:03:46,1:31:50,3:11:17,";
   const Case cases[] = {
       // A byte-order mark and CRLF come back as they came; columns in any order.
       {"\xEF\xBB\xBFTime,Distance\r\n20:00,5km\r\n",

@@ -4,6 +4,7 @@
 # Usage: tavo_program_test.sh PATH_TO_TAVO
 set -u
 tavo=$1
+here=$(cd "$(dirname "$0")" && pwd)
 failures=0
 check() {  # check DESCRIPTION EXPECTED_STATUS ACTUAL_STATUS
   if [ "$2" != "$3" ]; then
@@ -26,6 +27,8 @@ same "the answer starts with the index line" "$(head -n 1 <<<"$short")" "TAVO = 
 same "marathon short form" "$("$tavo" marathon 3:10:00)" "$("$tavo" --distance marathon --hours 3 --minutes 10 --seconds 00)"
 same "miles short form" "$("$tavo" 3.1mi 18:30 --target 10km)" \
   "$("$tavo" --distance 3.1 --miles --minutes 18 --seconds 30 --target 10 --target-km)"
+same "a time with its units" "$("$tavo" half 1h39m44s)" "$("$tavo" --distance half --hours 1 --minutes 39 --seconds 44)"
+same "minutes as a word" "$("$tavo" 10k '45 min')" "$("$tavo" --distance 10 --km --minutes 45)"
 
 json=$("$tavo" --json --distance 5 --km --minutes 20); check "--json" 0 $?
 same "--json answers as the batch mode does" "$json" \
@@ -55,7 +58,7 @@ printf 'name,distance,time\nAnn,5km,20:00\n' >"$roster"
 from_file=$("$tavo" --csv "$roster"); check "--csv FILE" 0 $?
 same "--csv reads a file or standard input alike" "$from_file" "$("$tavo" --csv <"$roster")"
 same "--csv - is standard input" "$from_file" "$("$tavo" --csv - <"$roster")"
-same "a roster row" "$(tail -n 1 <<<"$from_file" | cut -d, -f1-6)" "Ann,5km,20:00,49.8,6:26.2,4:00.0"
+same "a roster row" "$(tail -n 1 <<<"$from_file" | cut -d, -f1-6)" "Ann,5km,20:00,49.8,0:06:26.2,0:04:00.0"
 message=$("$tavo" --csv /nonexistent/roster.csv 2>&1 >/dev/null); check "--csv with a missing file" 2 $?
 same "a missing roster says so" "$message" "tavo: cannot open /nonexistent/roster.csv: No such file or directory"
 "$tavo" --csv "$(dirname "$roster")" >/dev/null 2>&1; check "--csv with a folder" 2 $?
@@ -76,6 +79,65 @@ same "the usual results are unchanged by the extras" "$(printf "%s\n" "$with_spl
   "$("$tavo" 5km 20:00)"
 
 "$tavo" 5km 20:00 >/dev/full 2>/dev/null; check "answers that cannot be written" 3 $?
+
+# Nothing misread: each command, its exit status and what it says on
+# standard error (the start of the message is enough for the long ones).
+dir=$(dirname "$roster")
+request='{"distance": "5", "distance_unit": "km", "minutes": "20"}'
+unreadable=": give a number with its unit (5km, 10k, 3.1mi, 3000m, or 10 km with one space) or marathon, half or mile"
+cases=(
+  # A target word the short form cannot read is refused, not read as miles.
+  "2|tavo: cannot read the target \"10kms\"$unreadable|\"$tavo\" 5km 20:00 --target 10kms"
+  "2|tavo: cannot read the target \"10.5.km\"$unreadable|\"$tavo\" 5km 20:00 --target 10.5.km"
+  "2|tavo: cannot read the target \"1/2marathon\"$unreadable|\"$tavo\" 5km 20:00 --target 1/2marathon"
+  "2|tavo: the target \"10km\" has its unit, which --target-miles contradicts|\"$tavo\" 5km 20:00 --target 10km --target-miles"
+  "0||\"$tavo\" 5km 20:00 --target 3000m"
+  "0||\"$tavo\" 5km 20:00 --target '10 km'"
+  "0||\"$tavo\" 5km 20:00 --target 10 --target-km"
+  "0|tavo: note: --target 10 is read as 10 miles; write 10mi or 10km to say which|\"$tavo\" 5km 20:00 --target 10"
+  # Read errors name the input and the reason.
+  "2|tavo: cannot read standard input: Bad file descriptor|\"$tavo\" --batch <&-"
+  "2|tavo: cannot read standard input: Bad file descriptor|\"$tavo\" --csv <&-"
+  "2|tavo: cannot read standard input: Is a directory|\"$tavo\" --batch <\"$dir\""
+  "2|tavo: cannot read standard input: Is a directory|\"$tavo\" --csv <\"$dir\""
+  "2|tavo: cannot read $dir: Is a directory|\"$tavo\" --csv \"$dir\""
+  "2|tavo: cannot read standard input: Connection reset by peer|python3 \"$here/failing_input.py\" '$request' \"$tavo\" --batch"
+  "2|tavo: cannot read standard input: Connection reset by peer|python3 \"$here/failing_input.py\" 'distance,time' \"$tavo\" --csv"
+  # An empty field written with = is a field.
+  "1||\"$tavo\" --distance 5 --km --minutes= --json"
+  "0||\"$tavo\" --distance 5 --km --minutes= --hours=1"
+  # The long form says what part of a text it ignored.
+  "0|tavo: note: --distance \"10k\" is read as 10 miles; \"k\" is ignored: write --distance 10 --km, or the short form 10k|\"$tavo\" --distance 10k --minutes 45"
+  "0|tavo: note: --distance \"mile\" is read as the marathon (a distance text beginning with m); write --distance 1 for a mile|\"$tavo\" --distance mile --hours 3"
+  "0|tavo: note: --minutes \"20min\" is read as 20 minutes; \"min\" is ignored|\"$tavo\" --distance 5 --km --minutes 20min"
+  "0||\"$tavo\" --distance 5 --km --minutes ' 20 '"
+  # No option is ignored beside the short form.
+  "2|tavo: give the time either in the short form or with --hours, --minutes and --seconds, not both|\"$tavo\" 5km 20:00 --hours 1"
+  # Run bare, it says how it is used.
+  "2|tavo: give a race, for example: tavo 5km 20:00|\"$tavo\""
+  # A roster that cannot be read whole says where and why.
+  "2|tavo: line 2, byte 6: text after the closing quote of a cell|printf 'name,distance,time\\n\"Ann\"Smith,5km,20:00\\nBob,5km,20:00\\n\"x\",5km,20:00\\n' \| \"$tavo\" --csv"
+  "2|tavo: line 3: the row has 4 cells, the header 3 columns|printf 'name,distance,time\\nAnn,5km,20:00\\nSmith, Ann,5km,20:00\\n' \| \"$tavo\" --csv"
+  "2|tavo: the row starting on line 2 has a quote that is never closed (in its cell 1)|printf 'name,distance,time\\n\"Ann,5km,20:00\\n' \| \"$tavo\" --csv"
+  "2|tavo: the CSV header has a column named \"tavo\"|printf 'tavo,distance,time\\n' \| \"$tavo\" --csv"
+  "2|tavo: --distances: the roster's results have a column named 10km already|printf 'distance,time\\n' \| \"$tavo\" --csv --distances 10km,10km"
+)
+for case in "${cases[@]}"; do
+  IFS='|' read -r expected_status expected_message command <<<"$case"
+  command=${command//\\|/|}
+  message=$(eval "$command" 2>&1 >/dev/null); status=$?
+  check "$command" "$expected_status" "$status"
+  if [[ $message != "$expected_message"* ]] || { [ -z "$expected_message" ] && [ -n "$message" ]; }; then
+    echo "FAIL: $command"; echo "  said:     $message"; echo "  expected: $expected_message"
+    failures=$((failures + 1))
+  fi
+done
+same "--minutes= is an empty field, not the next option's" "$("$tavo" --distance 5 --km --minutes= --json | head -c 12)" \
+  '{"stopped": '
+long_word=$(head -c 100000 /dev/zero | tr '\0' a)
+message=$("$tavo" "$long_word" 20:00 2>&1); check "a long unreadable word" 2 $?
+same "a long word is named by its start" "$message" \
+  "tavo: cannot read the distance \"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa...\" (100000 bytes)$unreadable"
 
 if [ $failures -ne 0 ]; then echo "$failures failed"; exit 1; fi
 echo "all tavo program checks passed"

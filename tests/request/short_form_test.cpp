@@ -25,6 +25,18 @@ TEST(ShortForm, Distances) {
       {"half", "half", false},
       {"half-marathon", "half", false},
       {".5km", ".5", false},
+      {"10 km", "10", false},
+      {"3.1 mi", "3.1", true},
+      {"10 K", "10", false},
+      {"half marathon", "half", false},
+      {"3000m", "3", false},
+      {"3000 M", "3", false},
+      {"1500m", "1.5", false},
+      {"1609.344m", "1.609344", false},
+      {"800m", "0.8", false},
+      {".5m", "0.0005", false},
+      {"00042195m", "42.195", false},
+      {"50000.m", "50", false},
   };
   for (const Case& c : cases) {
     ShortDistance distance;
@@ -33,12 +45,37 @@ TEST(ShortForm, Distances) {
     EXPECT_EQ(distance.text, c.text) << c.word;
     EXPECT_EQ(distance.in_miles, c.in_miles) << c.word;
   }
-  for (const char* word : {"5", "km", "5 km", "5yards", "-5km", "1e3km", "5.5.5km", ""}) {
+  for (const char* word : {"5", "km", " km", "5  km", "5\tkm", " 5km", "5km ", "5yards", "-5km", "1e3km",
+                           "5.5.5km", "10kms", "10.5.km", "1/2marathon", "5mm", "m", "3000 m ", ""}) {
     ShortDistance distance;
     std::string error;
     EXPECT_FALSE(parse_short_distance(word, distance, error)) << word;
-    EXPECT_NE(error.find("cannot read the distance"), std::string::npos) << word;
+    EXPECT_NE(error.find("cannot read the distance \"" + std::string(word) + "\""), std::string::npos)
+        << word;
   }
+}
+
+// Metres keep the digits written; the unit of the other words is theirs.
+TEST(ShortForm, MetresKeepTheirNumber) {
+  ShortDistance distance;
+  std::string error;
+  ASSERT_TRUE(parse_short_distance("1609.344m", distance, error));
+  EXPECT_EQ(distance.metres, "1609.344");
+  ASSERT_TRUE(parse_short_distance("5km", distance, error));
+  EXPECT_EQ(distance.metres, "");
+}
+
+TEST(ShortForm, LongWordsAreNamedByTheirStart) {
+  const std::string long_word(131072, 'a');
+  ShortDistance distance;
+  std::string error;
+  EXPECT_FALSE(parse_short_distance(long_word, distance, error));
+  EXPECT_EQ(error.substr(0, 85),
+            "cannot read the distance \"" + std::string(40, 'a') + "...\" (131072 bytes)");
+  EXPECT_EQ(quoted_word("10kms"), "\"10kms\"");
+  // Never half of a two-byte character: the cut backs off to its start.
+  const std::string accented = std::string(39, 'a') + "\xC3\xA9" + std::string(40, 'b');
+  EXPECT_EQ(quoted_word(accented), "\"" + std::string(39, 'a') + "...\" (81 bytes)");
 }
 
 TEST(ShortForm, Times) {

@@ -1,21 +1,26 @@
 // The page's budget, measured (a benchmark, not a test: it prints figures).
 //
 // - size: every file of the built site together, before compression
-//   (goal: at most 96 KiB);
+//   (goal: at most 128 KiB) and each gzipped (goal: at most 64 KiB);
 // - first result: from navigation to the first result on show, opening a
 //   request link in a fresh profile with nothing cached, and again from the
 //   offline worker's cache on a reload; medians of 15 each;
+//   (goal: at most 300 ms);
 // - calculation: from a click on Calculate to the results written into the
-//   page and laid out, median of 200 clicks.
+//   page and laid out, median of 200 clicks (goal: at most 10 ms).
 // Usage: node web/bench/budget.js (after scripts/build-web.sh; or run
 // scripts/bench-web.sh).
-import { readdir, stat } from 'node:fs/promises';
+import { readFile, readdir } from 'node:fs/promises';
+import { gzipSync } from 'node:zlib';
 import { resolve } from 'node:path';
 
 import { openBrowser } from '../tests/support/browser.js';
 import { SITE_DIR } from '../tests/support/native.js';
 
-const SIZE_BUDGET_BYTES = 96 * 1024;
+const SIZE_BUDGET_BYTES = 128 * 1024;
+const GZIP_BUDGET_BYTES = 64 * 1024;
+const FIRST_RESULT_BUDGET_MS = 300;
+const CALCULATION_BUDGET_MS = 10;
 const LOADS = 15;
 const CLICKS = 200;
 
@@ -26,7 +31,12 @@ const median = (values) => {
 
 async function siteSize() {
   const files = await readdir(SITE_DIR);
-  const sizes = await Promise.all(files.map(async (file) => [file, (await stat(resolve(SITE_DIR, file))).size]));
+  const sizes = await Promise.all(
+    files.map(async (file) => {
+      const bytes = await readFile(resolve(SITE_DIR, file));
+      return [file, bytes.length, gzipSync(bytes, { level: 9 }).length];
+    }),
+  );
   return sizes.sort((a, b) => b[1] - a[1]);
 }
 
@@ -92,13 +102,19 @@ async function calculationMs() {
 
 const sizes = await siteSize();
 const total = sizes.reduce((sum, [, size]) => sum + size, 0);
-console.log(`site files (${SITE_DIR}):`);
-for (const [file, size] of sizes) console.log(`  ${String(size).padStart(7)}  ${file}`);
-console.log(`size: ${total} bytes = ${(total / 1024).toFixed(1)} KiB of ${SIZE_BUDGET_BYTES / 1024} KiB ${total <= SIZE_BUDGET_BYTES ? '(within budget)' : '(OVER BUDGET)'}`);
+const gzipped = sizes.reduce((sum, [, , size]) => sum + size, 0);
+const verdict = (within) => (within ? '(within budget)' : '(OVER BUDGET)');
+console.log(`site files (${SITE_DIR}), bytes and gzipped:`);
+for (const [file, size, gzipSize] of sizes) console.log(`  ${String(size).padStart(7)}  ${String(gzipSize).padStart(7)}  ${file}`);
+console.log(`size: ${total} bytes = ${(total / 1024).toFixed(1)} KiB of ${SIZE_BUDGET_BYTES / 1024} KiB ${verdict(total <= SIZE_BUDGET_BYTES)}`);
+console.log(`gzipped: ${gzipped} bytes = ${(gzipped / 1024).toFixed(1)} KiB of ${GZIP_BUDGET_BYTES / 1024} KiB ${verdict(gzipped <= GZIP_BUDGET_BYTES)}`);
 const { cold, warm } = await firstResultMs();
 const spread = (times) => `(min ${Math.min(...times).toFixed(1)}, max ${Math.max(...times).toFixed(1)})`;
+const firstWithin = median(cold) <= FIRST_RESULT_BUDGET_MS && median(warm) <= FIRST_RESULT_BUDGET_MS;
 console.log(`first result from navigation, fresh profile: median ${median(cold).toFixed(1)} ms over ${LOADS} loads ${spread(cold)}`);
 console.log(`first result from navigation, reload:        median ${median(warm).toFixed(1)} ms over ${LOADS} loads ${spread(warm)}`);
+console.log(`first result: goal ${FIRST_RESULT_BUDGET_MS} ms ${verdict(firstWithin)}`);
 const clicks = await calculationMs();
-console.log(`calculation per click: median ${median(clicks).toFixed(2)} ms over ${CLICKS} clicks ${spread(clicks)}`);
-process.exitCode = total <= SIZE_BUDGET_BYTES ? 0 : 1;
+const clickWithin = median(clicks) <= CALCULATION_BUDGET_MS;
+console.log(`calculation per click: median ${median(clicks).toFixed(2)} ms over ${CLICKS} clicks ${spread(clicks)}, goal ${CALCULATION_BUDGET_MS} ms ${verdict(clickWithin)}`);
+process.exitCode = total <= SIZE_BUDGET_BYTES && gzipped <= GZIP_BUDGET_BYTES && firstWithin && clickWithin ? 0 : 1;

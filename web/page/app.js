@@ -1,33 +1,33 @@
-// The page: fields in, the calculator's answer out, as the dialog shows it.
+// The page: the fields read as runners type them, the answer shown as
+// tables, the chart and the calculator's own texts.
 //
-// Every figure on the page is a text of the calculator's answer (core.js),
-// shown exactly. A request stopped by a check leaves the previous results
-// on show; its warnings, and every other request's, are listed in the order
-// raised until the user dismisses them. The fields live in the query string,
-// so a link restores and recalculates a request.
+// Every figure on the page is a text of the module's answer (core.js),
+// shown exactly. A field the module cannot read is marked and nothing is
+// calculated; a request stopped by a check marks the field it is about.
+// Either way the results on show stay, marked as the previous request's.
+// Warnings are listed in the order raised until dismissed. The fields live
+// in the query string, so a link restores and recalculates a request.
 import { drawChart } from './chart.js';
-import { FIELDS, loadCore } from './core.js';
+import { loadCore } from './core.js';
+import { FIELDS, UNIT_KEYS, makeFields } from './fields.js';
+import { RESULT_FIELDS, setResultsState, showCalculatorTexts, showTables } from './results.js';
 
-const UNIT_KEYS = ['distance_unit', 'target_unit'];
-const RESULT_FIELDS = ['index_line', 'pace_per_mile', 'pace_per_km', 'target_time'];
-// What a fresh dialog shows before its first calculation.
-const FRESH_ANSWER = {
-  index_line: 'Resultant TAVO',
-  pace_per_mile: 'Pace per mile',
-  pace_per_km: 'Pace per km',
-  target_time: 'Target Finish Time',
-  training_paces: ['Training Paces'],
-  equivalents: ['Common Equivalents'],
-};
 const FIELD_NAMES = { distance: 'Distance', hours: 'Hours', minutes: 'Minutes', seconds: 'Seconds', target: 'Target' };
+const EMPTY_ANSWER = { index_line: '', pace_per_mile: '', pace_per_km: '', target_time: '', training_paces: [], equivalents: [] };
 
 const byId = (id) => document.getElementById(id);
 const form = byId('request');
+const fields = makeFields(form);
 const alerts = byId('alerts');
 const warningList = byId('warnings');
-const statusLine = byId('status');
 const copyStatus = byId('copy-status');
-let shownAnswer = FRESH_ANSWER;
+const touchScreen = matchMedia('(pointer: coarse)');
+let shownAnswer = null;
+let drawn = null;
+let chartWidth = 0;
+// The figure's widest (46rem), in CSS pixels.
+const CHART_MOST_WIDTH = 736;
+let shownReadAs = '';
 let core = null;
 
 const coreLoading = loadCore().then(
@@ -41,43 +41,8 @@ const coreLoading = loadCore().then(
   },
 );
 
-function readRequest() {
-  const request = {};
-  for (const field of FIELDS) request[field] = form.elements[field].value;
-  for (const key of UNIT_KEYS) request[key] = form.elements[key].value === 'km' ? 'km' : 'miles';
-  return request;
-}
-
-function fillFields(request) {
-  for (const field of FIELDS) form.elements[field].value = request[field] ?? '';
-  for (const key of UNIT_KEYS) form.elements[key].value = request[key] === 'km' ? 'km' : 'miles';
-}
-
 function requestQuery(request) {
   return '?' + new URLSearchParams([...FIELDS, ...UNIT_KEYS].map((key) => [key, request[key]])).toString();
-}
-
-function linesInto(element, lines) {
-  element.replaceChildren();
-  lines.forEach((line, i) => {
-    if (i > 0) element.append('\n');
-    const span = document.createElement('span');
-    span.className = 'line';
-    span.textContent = line;
-    element.append(span);
-  });
-}
-
-function showResults(answer) {
-  shownAnswer = answer;
-  linesInto(byId('summary'), RESULT_FIELDS.map((key) => answer[key]));
-  byId('summary').querySelectorAll('.line').forEach((span, i) => (span.id = RESULT_FIELDS[i]));
-  linesInto(byId('training_paces'), answer.training_paces);
-  linesInto(byId('equivalents'), answer.equivalents);
-  const inMiles = form.elements.distance_unit.value !== 'km';
-  const chart = drawChart(byId('chart'), answer, inMiles, (row) => core?.plotDistance(row, inMiles) ?? 0);
-  byId('chart-figure').hidden = !chart;
-  byId('chart-caption').textContent = chart ? `Predicted pace per ${inMiles ? 'mile' : 'km'} against distance (log scale), slower paces higher up` : '';
 }
 
 function showAlerts(messages, kind) {
@@ -94,51 +59,115 @@ function showAlerts(messages, kind) {
 
 function dismissAlerts() {
   showAlerts([], 'warning');
-  form.elements.distance.focus();
+  (fields.firstFaultyField() ?? form.elements.distance).focus();
+}
+
+function showResults(reply) {
+  shownAnswer = reply.answer;
+  shownReadAs = reply.read_as;
+  showTables(reply);
+  showCalculatorTexts(reply.answer);
+  drawn = { reply, inMiles: form.elements.distance_unit.value !== 'km' };
+  redrawChart();
+  setResultsState('current', '');
+}
+
+// The chart is drawn at the width it is shown at: again when that changes.
+function redrawChart() {
+  if (!drawn) return;
+  const { reply, inMiles } = drawn;
+  byId('chart-figure').hidden = false;
+  const chart = drawChart(
+    byId('chart'),
+    reply,
+    inMiles,
+    (row) => core.plotDistance(row, inMiles),
+    (fastest, slowest, most) => core.paceTicks(fastest, slowest, most),
+    byId('chart-value'),
+    // The figure's width, from the results' (kept by the observer below)
+    // rather than measured here, which would lay the page out mid-update.
+    Math.min(chartWidth || byId('result-body').clientWidth, CHART_MOST_WIDTH),
+  );
+  byId('chart-figure').hidden = !chart;
+  byId('chart-caption').textContent = chart
+    ? `Predicted pace per ${inMiles ? 'mile' : 'km'} against distance (log scale), slower paces higher up, ` +
+      'with your race, your target and the training paces. Tap or focus a point for its values.'
+    : '';
+}
+
+function keepPrevious(why) {
+  const previous = shownAnswer ? `the results below are those of the previous request, ${shownReadAs}` : 'nothing has been calculated yet';
+  setResultsState(shownAnswer ? 'previous' : 'fresh', `${why}: ${previous}.`);
+}
+
+// On a touch screen the keyboard closes and the results come into view;
+// with a keyboard the caret goes back to the distance, as in the dialog.
+// A field at fault takes the focus either way, to be put right.
+function afterCalculation() {
+  const faulty = fields.firstFaultyField();
+  const results = byId('results');
+  if (touchScreen.matches) {
+    document.activeElement?.blur();
+    if (faulty && results.dataset.state !== 'previous') {
+      faulty.scrollIntoView({ block: 'center' });
+    } else {
+      byId('results-heading').focus({ preventScroll: true });
+      (alerts.hidden ? results : alerts).scrollIntoView({ block: 'start' });
+    }
+  } else {
+    (faulty ?? form.elements.distance).focus();
+  }
 }
 
 async function calculate() {
   core = await coreLoading;
   if (!core) return;
-  const request = readRequest();
+  const request = fields.read();
   try {
     history.replaceState(null, '', requestQuery(request));
   } catch {
     // A browser may refuse an address too long for it; the link then keeps the last one.
   }
   byId('link').href = location.href;
-  const result = core.calculate(request);
+  fields.clearFaults();
+  fields.rememberUnits();
+  const result = core.calculateTyped(request);
   if (result.answer === undefined) {
-    // Not a request the calculator can take: nothing changes but this message.
-    showAlerts(
-      [`${FIELD_NAMES[result.field]} holds “${result.character}”, which the calculator cannot read: ` +
-        'use characters of U+0000 to U+00FF (Latin-1) only.'],
-      'page-error',
-    );
-    statusLine.textContent = 'Not calculated: the results below are still those of the last calculation.';
+    // Not a text the calculator can take: the field is marked, nothing else changes.
+    const message =
+      `${FIELD_NAMES[result.field]} holds “${result.character}”, which the calculator cannot read: ` +
+      'use characters of U+0000 to U+00FF (Latin-1) only.';
+    fields.markFault(result.field, message);
+    showAlerts([message], 'page-error');
+    keepPrevious('Not calculated');
   } else {
-    const answer = JSON.parse(result.answer);
-    showAlerts(answer.warnings, 'warning');
-    if (answer.stopped) {
-      statusLine.textContent = 'Stopped by a check: the results below are still those of the last calculation.';
+    const reply = JSON.parse(result.answer);
+    if (reply.refused) {
+      for (const { field, message } of reply.refused) fields.markFault(field, message);
+      showAlerts(reply.refused.map(({ message }) => message), 'refusal');
+      keepPrevious('Not calculated');
     } else {
-      statusLine.textContent = '';
-      showResults(answer);
+      const { answer } = reply;
+      showAlerts(answer.warnings, 'warning');
+      reply.faults.forEach((fault, i) => fault && fields.markFault(fault, answer.warnings[i]));
+      if (answer.stopped) keepPrevious(`Stopped by a check (read as ${reply.read_as})`);
+      else showResults(reply);
     }
   }
-  form.elements.distance.focus();
+  afterCalculation();
   const results = byId('results');
   results.dataset.calculations = Number(results.dataset.calculations) + 1;
   if (results.dataset.calculations === '1') performance.mark('first-result');
 }
 
 function resultsText() {
+  const answer = shownAnswer ?? EMPTY_ANSWER;
   return [
-    ...RESULT_FIELDS.map((key) => shownAnswer[key]),
+    ...RESULT_FIELDS.map((key) => answer[key]),
     '',
-    ...shownAnswer.training_paces,
+    ...answer.training_paces,
     '',
-    ...shownAnswer.equivalents,
+    ...answer.equivalents,
   ].join('\n');
 }
 
@@ -155,25 +184,25 @@ form.addEventListener('submit', (event) => {
   event.preventDefault();
   calculate();
 });
-form.querySelector('.quick').addEventListener('click', (event) => {
-  const choice = event.target.closest('button');
-  if (!choice) return;
-  form.elements.distance.value = choice.dataset.distance;
-  form.elements.distance_unit.value = choice.dataset.unit;
-  form.elements.hours.focus();
-});
 byId('dismiss').addEventListener('click', dismissAlerts);
 document.addEventListener('keydown', (event) => {
   if (event.key === 'Escape' && !alerts.hidden) dismissAlerts();
 });
-byId('copy-link').addEventListener('click', () => copy(location.origin + location.pathname + requestQuery(readRequest()), 'Link'));
+byId('copy-link').addEventListener('click', () => copy(location.origin + location.pathname + requestQuery(fields.read()), 'Link'));
 byId('copy-results').addEventListener('click', () => copy(resultsText(), 'Results'));
+new ResizeObserver(([entry]) => {
+  const width = Math.floor(entry.contentRect.width);
+  if (width === chartWidth) return;
+  chartWidth = width;
+  requestAnimationFrame(redrawChart);
+}).observe(byId('results'));
 
-showResults(FRESH_ANSWER);
 const query = new URLSearchParams(location.search);
 if ([...FIELDS, ...UNIT_KEYS].some((key) => query.has(key))) {
-  fillFields(Object.fromEntries(query));
+  fields.fill(Object.fromEntries(query));
   calculate();
+} else {
+  fields.restoreUnits();
 }
 byId('link').href = location.href;
 

@@ -1,20 +1,22 @@
 // The chart of the predictions: pace against distance, distance on a log
-// scale, over the equivalents and the target.
+// scale, with the pace axis's values, the race's own pace, the target and
+// the training paces marked.
 //
 // Every position comes from a number read back out of the calculator's own
-// texts (a time such as "5:24.9", "41:28" or "1:03:46") or from the module
-// (the distances); every text on the chart is a calculator text, shown as
-// written. A line without a time ("--:--") or a time that is not a plain
-// positive clock reading gives no point. With fewer than two points there is
-// no chart.
+// texts (a clock reading such as "6:26.2", "41:28" or "1:03:46") or from
+// the module (the distances); every text on the chart is a calculator text
+// (the tables' names and paces, the axis values from the module's
+// paceTicks), shown as written. A pace that is not a plain positive clock
+// reading ("--:--") gives no point or line. With fewer than two points
+// there is no chart. The chart is drawn at the width it is shown at, so its
+// text stays at the page's size on a phone; a tap, a click or the keyboard
+// on a point shows its values below the chart.
 //
-//   " 1500              5:24.9" -> label "1500", 5.415 minutes
-//   "15 km       1:03:46"       -> label "15 km", 63.766... minutes
+//   row ["10 km", "41:28", "6:40.4", "4:08.8", "10K"], miles -> point "10K" at 6.673... min per mile
 const SVG = 'http://www.w3.org/2000/svg';
-const WIDTH = 640;
-const HEIGHT = 300;
-const PLOT = { left: 56, right: 620, top: 24, bottom: 226 };
 const TARGET_ROW = 8;
+const SOURCE_ROW = 9;
+const LABEL_GAP = 15;
 
 // Minutes of a clock reading, or null: "m:ss", "m:ss.s" or "h:mm:ss".
 export function clockMinutes(text) {
@@ -37,79 +39,136 @@ function element(name, attributes, text) {
   return node;
 }
 
-function point(label, time, title, distance) {
-  const minutes = clockMinutes(time);
-  if (minutes === null || !(distance > 0)) return null;
-  const pace = minutes / distance;
-  return Number.isFinite(pace) && pace > 0 ? { label, title, distance, pace } : null;
+const positive = (value) => Number.isFinite(value) && value > 0;
+
+// Labels at the right of the plot, each at its line's height, moved apart
+// where they would overlap, and kept inside [top, bottom].
+function spreadLabels(labels, top, bottom) {
+  labels.sort((a, b) => a.y - b.y);
+  labels.forEach((label, i) => {
+    label.at = Math.max(label.y, i > 0 ? labels[i - 1].at + LABEL_GAP : top);
+  });
+  for (let i = labels.length - 1; i >= 0; i--) {
+    const limit = i === labels.length - 1 ? bottom : labels[i + 1].at - LABEL_GAP;
+    labels[i].at = Math.min(labels[i].at, limit);
+  }
 }
 
 // Draws into `svg`; returns false when there is nothing to plot.
-// `plotDistance(row)` gives the distance of an equivalents row (0 to 7) or
-// of the target (8) in the unit the paces are per.
-export function drawChart(svg, answer, inMiles, plotDistance) {
+// `plotDistance(row)` gives the distance of a table row (0 to 7), of the
+// target (8) or of the race (9) in the unit the paces are per;
+// `paceTicks(fastest, slowest, most)` the axis values; `valueLine` shows
+// the values of the point chosen; `shownWidth` is the width the chart is
+// shown at, in CSS pixels.
+export function drawChart(svg, reply, inMiles, plotDistance, paceTicks, valueLine, shownWidth) {
   svg.replaceChildren();
-  const points = answer.equivalents
-    .slice(1)
-    .map((line, row) => {
-      const { label, time } = splitEquivalent(line);
-      return point(label, time, line, plotDistance(row));
-    })
-    .filter(Boolean);
-  const targetTime = answer.target_time.replace(/^Target time:\s*/, '');
-  const target = point('Target', targetTime, answer.target_time, plotDistance(TARGET_ROW));
-  const racePaceText = inMiles ? answer.pace_per_mile : answer.pace_per_km;
-  const racePace = clockMinutes(racePaceText.trim().split(/\s+/)[0]);
+  valueLine.textContent = '';
+  const { answer, tables } = reply;
+  const paceColumn = inMiles ? 2 : 3;
+  const unit = inMiles ? 'mile' : 'km';
+  const describe = (row) => `${row[0]}: ${row[1]}, ${row[2]} per mile, ${row[3]} per km`;
+  const point = (row, distance) => {
+    const pace = clockMinutes(row[paceColumn]);
+    return positive(pace) && positive(distance) ? { row, distance, pace } : null;
+  };
+  const points = tables.races.map((row, i) => point(row, plotDistance(i))).filter(Boolean);
   if (points.length < 2) return false;
+  const target = tables.target ? point(tables.target, plotDistance(TARGET_ROW)) : null;
+  const racePaceText = (inMiles ? answer.pace_per_mile : answer.pace_per_km).trim().split(/\s+/)[0];
+  const race = point(['Your race', '', answer.pace_per_mile.trim().split(/\s+/)[0], answer.pace_per_km.trim().split(/\s+/)[0]], plotDistance(SOURCE_ROW));
+  const training = tables.training
+    .map(([name, , perMile, perKm]) => ({ name, text: inMiles ? perMile : perKm, pace: clockMinutes(inMiles ? perMile : perKm) }))
+    .filter((line) => positive(line.pace));
 
-  const all = target ? [...points, target] : points;
-  const logs = all.map((p) => Math.log(p.distance));
-  const paces = all.map((p) => p.pace);
-  if (racePace > 0) paces.push(racePace);
+  const width = Math.round(Math.min(720, Math.max(320, shownWidth || 640)));
+  const narrow = width < 480;
+  const height = narrow ? 340 : 330;
+  svg.setAttribute('viewBox', `0 0 ${width} ${height}`);
+  const plot = { left: 50, right: width - (narrow ? 104 : 128), top: 14, bottom: height - (narrow ? 76 : 50) };
+
+  const marked = [...points, ...(target ? [target] : []), ...(race ? [race] : [])];
+  const paces = [...marked.map((p) => p.pace), ...training.map((line) => line.pace)];
+  const logs = marked.map((p) => Math.log(p.distance));
   const [logLow, logHigh] = [Math.min(...logs), Math.max(...logs)];
   let [paceLow, paceHigh] = [Math.min(...paces), Math.max(...paces)];
-  const pad = (paceHigh - paceLow) * 0.08 || paceLow * 0.05 || 1;
+  const pad = (paceHigh - paceLow) * 0.06 || paceLow * 0.05 || 1;
   [paceLow, paceHigh] = [paceLow - pad, paceHigh + pad];
-  const x = (distance) => PLOT.left + 20 + ((Math.log(distance) - logLow) / (logHigh - logLow || 1)) * (PLOT.right - PLOT.left - 40);
+  const x = (distance) => plot.left + 14 + ((Math.log(distance) - logLow) / (logHigh - logLow || 1)) * (plot.right - plot.left - 28);
   // Slower paces higher up.
-  const y = (pace) => PLOT.bottom - ((pace - paceLow) / (paceHigh - paceLow)) * (PLOT.bottom - PLOT.top);
+  const y = (pace) => plot.bottom - ((pace - paceLow) / (paceHigh - paceLow)) * (plot.bottom - plot.top);
 
-  svg.append(
-    element('line', { class: 'axis', x1: PLOT.left, y1: PLOT.bottom, x2: PLOT.right, y2: PLOT.bottom }),
-    element('line', { class: 'axis', x1: PLOT.left, y1: PLOT.top, x2: PLOT.left, y2: PLOT.bottom }),
-    element('text', { class: 'axis-title', x: (PLOT.left + PLOT.right) / 2, y: HEIGHT - 6, 'text-anchor': 'middle' }, 'distance (log scale)'),
-    element(
-      'text',
-      { class: 'axis-title', x: 16, y: (PLOT.top + PLOT.bottom) / 2, 'text-anchor': 'middle', transform: `rotate(-90 16 ${(PLOT.top + PLOT.bottom) / 2})` },
-      `pace per ${inMiles ? 'mile' : 'km'}`,
-    ),
-  );
-  if (racePace > 0) {
-    const racePaceY = y(racePace);
+  // The pace axis: the module's round values, a grid line at each.
+  for (const tick of paceTicks(paceLow, paceHigh, narrow ? 5 : 7)) {
+    const tickY = y(clockMinutes(tick));
     svg.append(
-      element('line', { class: 'race-pace', x1: PLOT.left, y1: racePaceY, x2: PLOT.right, y2: racePaceY }),
-      element('text', { class: 'race-pace-text', x: PLOT.right, y: racePaceY - 6, 'text-anchor': 'end' }, `your race: ${racePaceText.trim()}`),
+      element('line', { class: 'grid', x1: plot.left, y1: tickY, x2: plot.right, y2: tickY }),
+      element('text', { class: 'tick', x: plot.left - 6, y: tickY + 4, 'text-anchor': 'end' }, tick),
     );
   }
+  svg.append(
+    element('line', { class: 'axis', x1: plot.left, y1: plot.bottom, x2: plot.right, y2: plot.bottom }),
+    element('line', { class: 'axis', x1: plot.left, y1: plot.top, x2: plot.left, y2: plot.bottom }),
+    element('text', { class: 'axis-title', x: (plot.left + plot.right) / 2, y: height - 6, 'text-anchor': 'middle' }, 'distance (log scale)'),
+    element('text', { class: 'axis-title', x: 4, y: plot.top - 2 < 10 ? 10 : plot.top - 2 }, `per ${unit}`),
+  );
+
+  // The race's pace and the training paces: lines across, named at the right.
+  const labels = [];
+  for (const line of training) {
+    const lineY = y(line.pace);
+    svg.append(element('line', { class: 'training-pace', x1: plot.left, y1: lineY, x2: plot.right, y2: lineY }));
+    labels.push({ y: lineY, text: `${line.name} ${line.text}`, className: 'training-pace-text' });
+  }
+  if (race) {
+    const lineY = y(race.pace);
+    svg.append(element('line', { class: 'race-pace', x1: plot.left, y1: lineY, x2: plot.right, y2: lineY }));
+    labels.push({ y: lineY, text: `Race ${racePaceText}`, className: 'race-pace-text' });
+  }
+  spreadLabels(labels, plot.top + 4, plot.bottom);
+  for (const label of labels) {
+    svg.append(element('text', { class: label.className, x: plot.right + 6, y: label.at + 4 }, label.text));
+  }
+
   svg.append(element('polyline', { class: 'prediction', points: points.map((p) => `${x(p.distance)},${y(p.pace)}`).join(' ') }));
-  points.forEach((p, i) => {
-    const group = element('g', { class: 'point' });
-    group.append(
-      element('title', {}, p.title),
-      element('circle', { cx: x(p.distance), cy: y(p.pace), r: 5 }),
-      element('text', { class: 'label', x: x(p.distance), y: PLOT.bottom + (i % 2 ? 42 : 20), 'text-anchor': 'middle' }, p.label),
-    );
+  const choosable = [];
+  const choose = (group, text) => {
+    for (const other of choosable) other.classList.toggle('chosen', other === group);
+    valueLine.textContent = text;
+  };
+  const addPoint = (className, shape, p, text) => {
+    const group = element('g', { class: className, tabindex: '0', role: 'button', 'aria-label': text });
+    group.append(element('circle', { class: 'hit', cx: x(p.distance), cy: y(p.pace), r: 22 }), shape);
+    group.addEventListener('click', () => choose(group, text));
+    group.addEventListener('focus', () => choose(group, text));
+    group.addEventListener('keydown', (event) => {
+      if (event.key === 'Enter' || event.key === ' ') {
+        event.preventDefault();
+        choose(group, text);
+      }
+    });
+    choosable.push(group);
     svg.append(group);
+  };
+  // Distance names under the axis, each on the first line with room for it.
+  const lineEnds = narrow ? [-Infinity, -Infinity, -Infinity] : [-Infinity, -Infinity];
+  points.forEach((p) => {
+    const halfWidth = p.row[4].length * 4.5 + 4;
+    let line = lineEnds.findIndex((end) => x(p.distance) - halfWidth >= end);
+    if (line < 0) line = lineEnds.indexOf(Math.min(...lineEnds));
+    lineEnds[line] = x(p.distance) + halfWidth;
+    const labelY = plot.bottom + 18 + line * 16;
+    svg.append(element('text', { class: 'label', x: x(p.distance), y: labelY, 'text-anchor': 'middle' }, p.row[4]));
+    addPoint('point', element('circle', { cx: x(p.distance), cy: y(p.pace), r: 5 }), p, describe(p.row));
   });
+  if (race) {
+    addPoint('race', element('circle', { class: 'marker', cx: x(race.distance), cy: y(race.pace), r: 7 }), race,
+      `Your race: ${race.row[2]} per mile, ${race.row[3]} per km`);
+  }
   if (target) {
     const [tx, ty] = [x(target.distance), y(target.pace)];
-    const group = element('g', { class: 'target' });
-    group.append(
-      element('title', {}, target.title),
-      element('rect', { x: tx - 6, y: ty - 6, width: 12, height: 12, transform: `rotate(45 ${tx} ${ty})` }),
-      element('text', { class: 'label', x: tx, y: ty - 12, 'text-anchor': tx > WIDTH - 120 ? 'end' : 'middle' }, target.title),
-    );
-    svg.append(group);
+    const diamond = element('rect', { class: 'marker', x: tx - 6, y: ty - 6, width: 12, height: 12, transform: `rotate(45 ${tx} ${ty})` });
+    addPoint('target', diamond, target, describe(target.row));
+    svg.append(element('text', { class: 'target-label', x: tx, y: ty - 12, 'text-anchor': tx > plot.right - 40 ? 'end' : 'middle' }, target.row[1]));
   }
   return true;
 }

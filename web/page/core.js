@@ -10,10 +10,18 @@
 //   calculate({ distance: '5', distance_unit: 'km', minutes: '20' })
 //     -> { answer: '{"stopped": false, "warnings": [], "index_line": "TAVO = 49.8", ...}' }
 //   calculate({ distance: '5 €' }) -> { field: 'distance', character: '€' }
+//
+// calculateTyped reads the same fields as runners type them (words with
+// units, race names, whole times) and answers for the page: how it read
+// them, the batch answer and the runner's tables, or the fields refused.
+//
+//   calculateTyped({ distance: '10k', minutes: '45:00' })
+//     -> { answer: '{"read_as": "10 km in 45:00", "faults": [], "answer": {...}, "tables": {...}}' }
 import createTavoCore from './tavo_core.mjs';
 
 export const FIELDS = ['distance', 'hours', 'minutes', 'seconds', 'target'];
 export const PLOT_TARGET_ROW = 8;
+export const PLOT_SOURCE_ROW = 9;
 
 // The first character of `text` above U+00FF, or null.
 export function characterAboveLatin1(text) {
@@ -46,23 +54,28 @@ export async function loadCore(moduleOptions = {}) {
     return answer;
   }
 
+  function run(request, entry) {
+    for (const field of FIELDS) {
+      const character = characterAboveLatin1(request[field] ?? '');
+      if (character !== null) return { field, character };
+    }
+    FIELDS.forEach((field, fieldNumber) => enter(fieldNumber, request[field] ?? ''));
+    const answerStart = entry(request.distance_unit === 'km' ? 0 : 1, request.target_unit === 'km' ? 0 : 1);
+    return { answer: readAnswer(answerStart) };
+  }
+
   return {
-    calculate(request) {
-      for (const field of FIELDS) {
-        const character = characterAboveLatin1(request[field] ?? '');
-        if (character !== null) return { field, character };
-      }
-      FIELDS.forEach((field, fieldNumber) => enter(fieldNumber, request[field] ?? ''));
-      const answerStart = core._tavo_calculate(
-        request.distance_unit === 'km' ? 0 : 1,
-        request.target_unit === 'km' ? 0 : 1,
-      );
-      return { answer: readAnswer(answerStart) };
-    },
+    calculate: (request) => run(request, core._tavo_calculate),
+    calculateTyped: (request) => run(request, core._tavo_calculate_typed),
     // Distances of the chart's points: the equivalents' rows, then the
-    // target of the last request (0 for none), in miles or km.
+    // target of the last request (0 for none), then its race, in miles or km.
     plotDistance(row, inMiles) {
       return core._tavo_plot_distance(row, inMiles ? 1 : 0);
+    },
+    // Round paces for the chart's axis from the fastest to the slowest (in
+    // minutes), as the calculator writes them: ["6:00", "6:30", ...].
+    paceTicks(fastestMin, slowestMin, mostTicks) {
+      return JSON.parse(readAnswer(core._tavo_pace_ticks(fastestMin, slowestMin, mostTicks)));
     },
   };
 }

@@ -22,7 +22,7 @@ test('chart distances: the equivalents rows, in km and in miles', () => {
   assert.deepEqual(km.map((_, row) => core.plotDistance(row, false)), km);
   assert.deepEqual(km.map((_, row) => core.plotDistance(row, true)), km.map((d) => d * 0.621371192237334));
   assert.equal(core.plotDistance(-1, false), 0);
-  assert.equal(core.plotDistance(9, false), 0);
+  assert.equal(core.plotDistance(10, false), 0);
 });
 
 test('chart distances: the target as the calculator reads the target field', () => {
@@ -44,6 +44,23 @@ test('chart distances: the target as the calculator reads the target field', () 
     assert.ok(answer.startsWith('{"stopped": '), JSON.stringify(target));
     assert.equal(core.plotDistance(8, false), expectedKm, JSON.stringify(target));
   }
+});
+
+test('chart distances: the race as the calculator was given it, words read', () => {
+  const cases = [
+    [{ distance: '10k', distance_unit: 'miles', minutes: '45:00' }, 10],
+    [{ distance: '3.1', distance_unit: 'miles', minutes: '18' }, 3.1 * 1.609344],
+    [{ distance: 'half', distance_unit: 'miles', hours: '1:40:00' }, 21.097494],
+  ];
+  for (const [request, expectedKm] of cases) {
+    assert.ok(JSON.parse(core.calculateTyped(request).answer).tables, JSON.stringify(request));
+    assert.equal(core.plotDistance(9, false), expectedKm, JSON.stringify(request));
+  }
+});
+
+test('pace axis values, as the calculator writes them', () => {
+  assert.deepEqual(core.paceTicks(5.8, 8.3, 6), ['6:00', '6:30', '7:00', '7:30', '8:00']);
+  assert.deepEqual(core.paceTicks(8.3, 5.8, 6), []);
 });
 
 test('a character above U+00FF is not entered: the answer names the field and the character', () => {

@@ -35,3 +35,82 @@ test('answers each path with its status and type', async () => {
     await response.arrayBuffer();
   }
 });
+
+// A site of its own, with links inside it that lead out of it and files
+// whose reading fails, served by a server whose reads the test controls.
+test('serves only files inside the site, and goes on after a failed read', async () => {
+  const { mkdtemp, mkdir, rm, symlink, writeFile } = await import('node:fs/promises');
+  const { tmpdir } = await import('node:os');
+  const { join } = await import('node:path');
+  const { createReadStream } = await import('node:fs');
+  const { Readable } = await import('node:stream');
+  const top = await mkdtemp(join(tmpdir(), 'tavo-serve-'));
+  const site = join(top, 'site');
+  const outside = join(top, 'outside');
+  await mkdir(site);
+  await mkdir(outside);
+  await writeFile(join(site, 'index.html'), '<!doctype html>');
+  await writeFile(join(site, 'app.js'), 'export {};');
+  await writeFile(join(site, 'broken.js'), 'never read');
+  await writeFile(join(site, 'cut.js'), 'never read whole');
+  await writeFile(join(outside, 'secret.js'), 'secret');
+  await symlink(join(outside, 'secret.js'), join(site, 'secret.js'));
+  await symlink(outside, join(site, 'linked'));
+  await symlink(join(site, 'app.js'), join(site, 'alias.js'));
+  const openStream = (path) => {
+    if (path.endsWith('broken.js')) {
+      return new Readable({ read() { this.destroy(Object.assign(new Error('EIO'), { code: 'EIO' })); } });
+    }
+    if (path.endsWith('cut.js')) {
+      let sent = false;
+      return new Readable({
+        read() {
+          if (sent) this.destroy(Object.assign(new Error('EIO'), { code: 'EIO' }));
+          else this.push('part of it');
+          sent = true;
+        },
+      });
+    }
+    return createReadStream(path);
+  };
+  const own = await startServer(site, 0, { openStream });
+  const ownBase = `http://127.0.0.1:${own.address().port}`;
+  try {
+    const cases = [
+      ['GET', '/', 200, 'text/html; charset=utf-8', '<!doctype html>'],
+      ['GET', '/app.js', 200, 'text/javascript; charset=utf-8', 'export {};'],
+      ['GET', '/alias.js', 200, 'text/javascript; charset=utf-8', 'export {};'],
+      ['GET', '/secret.js', 404, 'text/plain', 'not found'],
+      ['GET', '/linked/secret.js', 404, 'text/plain', 'not found'],
+      ['GET', '/broken.js', 500, 'text/plain', 'cannot read the file'],
+      ['GET', '/app.js', 200, 'text/javascript; charset=utf-8', 'export {};'],
+      ['HEAD', '/app.js', 200, 'text/javascript; charset=utf-8', ''],
+      ['POST', '/app.js', 405, 'text/plain', 'method not allowed'],
+      ['DELETE', '/app.js', 405, 'text/plain', 'method not allowed'],
+      ['PUT', '/index.html', 405, 'text/plain', 'method not allowed'],
+    ];
+    for (const [method, path, status, type, body] of cases) {
+      const response = await fetch(ownBase + path, { method });
+      const what = `${method} ${path}`;
+      assert.equal(response.status, status, what);
+      assert.equal(response.headers.get('content-type'), type, what);
+      assert.equal(response.headers.get('x-content-type-options'), 'nosniff', what);
+      assert.equal(
+        response.headers.get('content-security-policy'),
+        "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; img-src 'self' data:; " +
+          "connect-src 'self'; manifest-src 'self'; worker-src 'self'; object-src 'none'; base-uri 'none'; " +
+          "form-action 'self'; frame-ancestors 'none'",
+        what,
+      );
+      if (status === 405) assert.equal(response.headers.get('allow'), 'GET, HEAD', what);
+      if (method === 'HEAD') assert.equal(response.headers.get('content-length'), '10', what);
+      assert.equal(await response.text(), body, what);
+    }
+    // A read failing after the first bytes cuts the answer off, never passing it as whole.
+    await assert.rejects(fetch(ownBase + '/cut.js').then((response) => response.text()));
+    assert.equal((await fetch(ownBase + '/app.js')).status, 200, 'the server goes on');
+  } finally {
+    await new Promise((done) => own.close(done));
+    await rm(top, { recursive: true });
+  }
+});

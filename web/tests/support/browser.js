@@ -2,7 +2,8 @@
 // its real fields and buttons; and the page's answer read back off the
 // screen in the batch schema.
 import assert from 'node:assert/strict';
-import { mkdtemp, rm } from 'node:fs/promises';
+import { mkdtemp, readFile, rm } from 'node:fs/promises';
+import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
@@ -23,7 +24,8 @@ const CHROMIUM_ARGS = [
 
 // A browser with a fresh profile of its own and a server for the site.
 // Every page error and console error is recorded; `assertNoErrors` fails on any.
-export async function openBrowser() {
+// `contextOptions` go to the browser context (a phone's viewport and touch).
+export async function openBrowser(contextOptions = {}) {
   const server = await startServer(SITE_DIR);
   const baseUrl = `http://127.0.0.1:${server.address().port}/`;
   const profile = await mkdtemp(join(tmpdir(), 'tavo-chromium-'));
@@ -32,6 +34,13 @@ export async function openBrowser() {
     headless: true,
     args: CHROMIUM_ARGS,
     viewport: { width: 1100, height: 900 },
+    ...contextOptions,
+  });
+  // A Content-Security-Policy violation is reported as a console error.
+  await context.addInitScript(() => {
+    document.addEventListener('securitypolicyviolation', (event) =>
+      console.error(`CSP violation: ${event.violatedDirective} blocked ${event.blockedURI || 'inline'}`),
+    );
   });
   const errors = [];
   const watch = (page) => {
@@ -56,6 +65,22 @@ export async function openBrowser() {
       await rm(profile, { recursive: true, force: true });
     },
   };
+}
+
+const AXE_SOURCE = readFile(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+
+// Runs axe-core on the page as it is (both colour schemes are checked by
+// the caller); returns its violations as "rule: target" lines.
+export async function accessibilityViolations(page) {
+  // Evaluated through the debugging protocol: the page's own policy, which
+  // allows no inline script, does not apply to it.
+  await page.evaluate(await AXE_SOURCE);
+  return page.evaluate(async () => {
+    const result = await globalThis.axe.run(document, { resultTypes: ['violations'] });
+    return result.violations.flatMap((violation) =>
+      violation.nodes.map((node) => `${violation.id}: ${node.target.join(' ')} (${node.failureSummary?.split('\n').slice(1).join(' ')})`),
+    );
+  });
 }
 
 // Opens the page (with `query`, a request link's query string) and waits
@@ -89,7 +114,7 @@ export async function calculateThroughFields(page, request, { enterIn } = {}) {
 export function shownAnswer(page) {
   return page.evaluate(() => {
     const lines = (id) => [...document.querySelectorAll(`#${id} .line`)].map((span) => span.textContent);
-    const text = (id) => document.getElementById(id).textContent;
+    const text = (id) => document.getElementById(id)?.textContent ?? '';
     const alertsShown = !document.getElementById('alerts').hidden;
     return {
       stopped: text('status').startsWith('Stopped'),

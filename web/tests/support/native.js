@@ -28,3 +28,13 @@ export function nativeAnswers(requests) {
   if (answers.length !== requests.length) throw new Error(`${answers.length} answers for ${requests.length} requests`);
   return answers;
 }
+
+// What `tavo` answers given these words on its command line, with --json:
+// the answer line, or { status, error } when it refused them.
+export function nativeWords(words) {
+  try {
+    return execFileSync(NATIVE_TAVO, ['--json', ...words], { stdio: ['ignore', 'pipe', 'pipe'] }).toString('latin1').trimEnd();
+  } catch (failure) {
+    return { status: failure.status, error: failure.stderr.toString('latin1').trimEnd() };
+  }
+}

@@ -1,0 +1,127 @@
+#include "cli/field_notes.h"
+
+#include <cstring>
+
+#include "request/short_form.h"
+
+namespace tavo::cli {
+
+namespace {
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+std::size_t digits_from(const std::string& text, std::size_t at) {
+  while (at < text.size() && is_digit(text[at])) ++at;
+  return at;
+}
+
+std::string lower_case(std::string text) {
+  for (char& c : text) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return text;
+}
+
+// A race named in full, or by its first letter, leaves nothing unread.
+bool is_race_word(const std::string& text) {
+  const std::string lower = lower_case(text);
+  for (const char* race : {"m", "marathon", "h", "half", "half-marathon", "half marathon", "halfmarathon"}) {
+    if (lower == race) return true;
+  }
+  return false;
+}
+
+// `unit_options`: the options choosing km and miles for this distance.
+void note_distance(const char* option, const std::string& text, bool in_miles,
+                   const char* const (&unit_options)[2], std::vector<std::string>& notes) {
+  if (text.empty()) return;
+  const char first = text[0];
+  if (first == 'm' || first == 'M' || first == 'h' || first == 'H') {
+    if (is_race_word(text)) return;
+    const bool marathon = first == 'm' || first == 'M';
+    notes.push_back(std::string(option) + " " + quoted_word(text) + " is read as the " +
+                    (marathon ? "marathon" : "half-marathon") + " (a distance text beginning with " +
+                    static_cast<char>(first | 0x20) + ")" +
+                    (lower_case(text) == "mile" ? "; write " + std::string(option) + " 1 for a mile" : ""));
+    return;
+  }
+  const std::size_t read = read_number_length(text);
+  if (text.find_first_not_of(" \t\n\v\f\r", read) == std::string::npos) return;
+  const std::string number = text.substr(0, read);
+  const std::string start = number.substr(number.find_first_not_of(" \t\n\v\f\r") == std::string::npos
+                                              ? number.size()
+                                              : number.find_first_not_of(" \t\n\v\f\r"));
+  std::string note = std::string(option) + " " + quoted_word(text) + " is read as " +
+                     (start.empty() ? "0" : start) + (in_miles ? " miles" : " km") + "; " +
+                     quoted_word(text.substr(read)) + " is ignored";
+  ShortDistance short_distance;
+  std::string error;
+  if (parse_short_distance(text, short_distance, error)) {
+    note += ": write ";
+    if (short_distance.metres.empty()) {
+      note += std::string(option) + " " + short_distance.text + " " +
+              unit_options[short_distance.in_miles ? 1 : 0];
+      if (std::strcmp(option, "--distance") == 0) note += ", or the short form " + text;
+    } else {
+      note += "the short form " + text;
+    }
+  }
+  notes.push_back(note);
+}
+
+void note_time(const char* option, const char* unit, const std::string& text,
+               std::vector<std::string>& notes) {
+  const std::size_t read = read_number_length(text);
+  if (text.find_first_not_of(" \t\n\v\f\r", read) == std::string::npos) return;
+  std::string number = text.substr(0, read);
+  number.erase(0, number.find_first_not_of(" \t\n\v\f\r") == std::string::npos
+                      ? number.size()
+                      : number.find_first_not_of(" \t\n\v\f\r"));
+  notes.push_back(std::string(option) + " " + quoted_word(text) + " is read as " +
+                  (number.empty() ? "0" : number) + " " + unit + "; " + quoted_word(text.substr(read)) +
+                  " is ignored");
+}
+
+}  // namespace
+
+std::size_t read_number_length(const std::string& text) {
+  std::size_t at = 0;
+  while (at < text.size() && std::strchr("\t\n\v\f\r ", text[at]) != nullptr && text[at] != '\0') ++at;
+  std::size_t number = at;
+  if (number < text.size() && (text[number] == '+' || text[number] == '-')) ++number;
+  const std::size_t whole_end = digits_from(text, number);
+  bool any_digit = whole_end > number;
+  std::size_t end = whole_end;
+  if (end < text.size() && text[end] == '.') {
+    const std::size_t fraction_end = digits_from(text, end + 1);
+    if (any_digit || fraction_end > end + 1) {
+      any_digit = true;
+      end = fraction_end;
+    }
+  }
+  if (!any_digit) return 0;
+  if (end < text.size() && std::strchr("eEdD", text[end]) != nullptr && text[end] != '\0') {
+    std::size_t exponent = end + 1;
+    if (exponent < text.size() && (text[exponent] == '+' || text[exponent] == '-')) ++exponent;
+    const std::size_t exponent_end = digits_from(text, exponent);
+    if (exponent_end > exponent) end = exponent_end;
+  }
+  return end;
+}
+
+std::vector<std::string> long_form_notes(const Request& request, const bool (&given)[5]) {
+  std::vector<std::string> notes;
+  if (given[0]) {
+    note_distance("--distance", request.distance, request.distance_in_miles, {"--km", "--miles"}, notes);
+  }
+  if (given[1]) {
+    note_distance("--target", request.target, request.target_in_miles, {"--target-km", "--target-miles"},
+                  notes);
+  }
+  if (given[2]) note_time("--hours", "hours", request.hours, notes);
+  if (given[3]) note_time("--minutes", "minutes", request.minutes, notes);
+  if (given[4]) note_time("--seconds", "seconds", request.seconds, notes);
+  return notes;
+}
+
+}  // namespace tavo::cli

@@ -1,0 +1,274 @@
+#include "request/typed_request.h"
+
+#include <cmath>
+#include <utility>
+
+#include "calculator/form.h"  // FIELD_TEXT_CAPACITY
+#include "numtext/result_text.h"
+#include "numtext/text_to_number.h"
+#include "request/runner_time.h"
+#include "request/short_form.h"
+
+namespace tavo {
+
+namespace {
+
+constexpr char WHITE_SPACE[] = " \t\n\v\f\r";
+// Beyond this the calculator would not read a field's text.
+constexpr std::size_t MOST_FIELD_BYTES = FIELD_TEXT_CAPACITY - 1;
+constexpr double SECONDS_PER_MINUTE = 60;
+constexpr double SECONDS_PER_HOUR = 3600;
+
+std::string trimmed(const std::string& text) {
+  const auto first = text.find_first_not_of(WHITE_SPACE);
+  if (first == std::string::npos) return "";
+  return text.substr(first, text.find_last_not_of(WHITE_SPACE) - first + 1);
+}
+
+std::string lower_case(std::string text) {
+  for (char& c : text) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return text;
+}
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// What the calculator reads of a field: at most 79 bytes, up to a NUL.
+double calculator_number(const std::string& text) {
+  return text_to_number(text.substr(0, text.find('\0')).c_str());
+}
+
+// The number as the calculator read it, or the text typed when no short
+// text says it exactly.
+std::string number_words(const std::string& typed) {
+  const std::string shortest = shortest_number_text(calculator_number(typed));
+  return shortest.empty() ? trimmed(typed) : shortest;
+}
+
+struct DistanceReading {
+  bool read = false;
+  std::string form_text;
+  bool in_miles = false;
+  std::string words;  // "10 km", "the marathon", "" for an empty field
+  std::string message;
+};
+
+bool is_marathon_name(const std::string& lower) {
+  return lower == "m" || lower == "mar" || lower == "marathon";
+}
+
+bool is_half_name(const std::string& lower) {
+  return lower == "h" || lower == "half" || lower == "half marathon" || lower == "half-marathon" ||
+         lower == "halfmarathon" || lower == "h mar";
+}
+
+std::string distance_words(const std::string& number_text, bool in_miles) {
+  const std::string number = number_words(number_text);
+  if (!in_miles) return number + " km";
+  return number + (number == "1" ? " mile" : " miles");
+}
+
+std::string quoted(const std::string& text) { return "\"" + text + "\""; }
+
+DistanceReading read_distance(const std::string& typed, bool unit_in_miles, TypedField field) {
+  const char* const name = typed_field_name(field);
+  DistanceReading reading;
+  const std::string text = trimmed(typed);
+  const std::string lower = lower_case(text);
+  ShortDistance short_distance;
+  std::string short_error;
+  if (typed.size() > MOST_FIELD_BYTES) {
+    reading.message = std::string(name) + ": the text is longer than the 79 characters the calculator reads.";
+  } else if (text.empty()) {
+    reading = {true, typed, unit_in_miles, "", ""};
+  } else if (is_whole_calculator_number(text)) {
+    // A target of 0 is no target to the calculator.
+    const bool no_target = field == TypedField::target && calculator_number(typed) == 0;
+    reading = {true, typed, unit_in_miles, no_target ? "" : distance_words(text, unit_in_miles), ""};
+  } else if (is_marathon_name(lower)) {
+    reading = {true, text, unit_in_miles, "the marathon", ""};
+  } else if (is_half_name(lower)) {
+    reading = {true, text, unit_in_miles, "the half-marathon", ""};
+  } else if (parse_short_distance(text, short_distance, short_error, name)) {
+    reading.read = true;
+    reading.form_text = short_distance.text;
+    reading.in_miles = short_distance.in_miles;
+    const std::string form_lower = lower_case(short_distance.text);
+    reading.words = is_marathon_name(form_lower) ? "the marathon"
+                    : is_half_name(form_lower)   ? "the half-marathon"
+                    : !short_distance.metres.empty()
+                        ? number_words(short_distance.metres) + " m"
+                        : distance_words(short_distance.text, short_distance.in_miles);
+  } else if (text.find(',') != std::string::npos) {
+    reading.message =
+        std::string(name) + ": cannot read " + quoted(text) + ". Use a point for decimals, as in 5.5.";
+  } else {
+    reading.message = std::string(name) + ": cannot read " + quoted(text) +
+                      ". Type a number (in the unit chosen beside it), a number with its unit (10k, 10 km, "
+                      "3.1 mi) or a race (mile, half, marathon).";
+  }
+  return reading;
+}
+
+// A duration of whole hours and minutes and seconds as typed, as a clock
+// reading ("45:00", "1:39:44", "1:39:44.5"); "" when it is not one.
+std::string clock_words(double hours, double minutes, double seconds, const std::string& seconds_text) {
+  const bool whole = hours == std::floor(hours) && minutes == std::floor(minutes);
+  if (!whole || hours < 0 || minutes < 0 || seconds < 0 || !(hours + minutes + seconds < 1e9)) return "";
+  const double total_sec = hours * SECONDS_PER_HOUR + minutes * SECONDS_PER_MINUTE + seconds;
+  const double clock_hours = std::floor(total_sec / SECONDS_PER_HOUR);
+  const double clock_minutes = std::floor((total_sec - clock_hours * SECONDS_PER_HOUR) / SECONDS_PER_MINUTE);
+  const double clock_seconds =
+      total_sec - clock_hours * SECONDS_PER_HOUR - clock_minutes * SECONDS_PER_MINUTE;
+  // As many decimals as the seconds were typed with (up to three).
+  const auto point = seconds_text.find('.');
+  std::size_t decimals = 0;
+  if (point != std::string::npos) {
+    while (point + 1 + decimals < seconds_text.size() && is_digit(seconds_text[point + 1 + decimals]))
+      ++decimals;
+  }
+  if (decimals > 3) return "";
+  static const char* const SECONDS_FORMATS[] = {"%02.0f", "%04.1f", "%05.2f", "%06.3f"};
+  const std::string seconds_words = format_result(SECONDS_FORMATS[decimals], {clock_seconds}).text;
+  // The seconds read back as typed, or the clock would say another time.
+  if (text_to_number(seconds_words.c_str()) != clock_seconds) return "";
+  if (clock_hours != 0)
+    return format_result("%.0f:%02.0f:", {clock_hours, clock_minutes}).text + seconds_words;
+  return format_result("%.0f:", {clock_minutes}).text + seconds_words;
+}
+
+std::string time_words(const FormEntries& entries) {
+  const double hours = calculator_number(entries.hours);
+  const double minutes = calculator_number(entries.minutes);
+  const double seconds = calculator_number(entries.seconds);
+  if (hours == 0 && minutes == 0 && seconds == 0) return "no time";
+  std::string clock = clock_words(hours, minutes, seconds, trimmed(entries.seconds));
+  if (!clock.empty()) return clock;
+  // Each box as read, in its unit.
+  std::string words;
+  const std::pair<const std::string*, const char*> parts[] = {
+      {&entries.hours, " h"}, {&entries.minutes, " min"}, {&entries.seconds, " s"}};
+  for (const auto& [text, unit] : parts) {
+    if (calculator_number(*text) == 0) continue;
+    if (!words.empty()) words += ' ';
+    words += number_words(*text) + unit;
+  }
+  return words;
+}
+
+bool is_time_field_empty(const std::string& text) { return trimmed(text).empty(); }
+
+}  // namespace
+
+const char* typed_field_name(TypedField field) {
+  switch (field) {
+    case TypedField::distance:
+      return "Distance";
+    case TypedField::hours:
+      return "Hours";
+    case TypedField::minutes:
+      return "Minutes";
+    case TypedField::seconds:
+      return "Seconds";
+    case TypedField::target:
+      return "Target";
+  }
+  return "";
+}
+
+bool is_whole_calculator_number(const std::string& text) {
+  std::size_t i = 0;
+  const auto digits = [&] {
+    const std::size_t start = i;
+    while (i < text.size() && is_digit(text[i])) ++i;
+    return i > start;
+  };
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  const bool whole_digits = digits();
+  bool fraction_digits = false;
+  if (i < text.size() && text[i] == '.') {
+    ++i;
+    fraction_digits = digits();
+  }
+  if (!whole_digits && !fraction_digits) return false;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E' || text[i] == 'd' || text[i] == 'D')) {
+    ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    if (!digits()) return false;
+  }
+  return i == text.size();
+}
+
+std::string shortest_number_text(double value) {
+  if (!std::isfinite(value) || std::fabs(value) >= 1e15) return "";
+  static const char* const FORMATS[] = {"%.0f", "%.1f", "%.2f", "%.3f",  "%.4f",  "%.5f", "%.6f",
+                                        "%.7f", "%.8f", "%.9f", "%.10f", "%.11f", "%.12f"};
+  for (const char* format : FORMATS) {
+    const ResultText text = format_result(format, {value});
+    if (text_to_number(text.text) == value) return text.text;
+  }
+  return "";
+}
+
+TypedReading read_typed_request(const FormEntries& typed) {
+  TypedReading reading;
+  FormEntries& entries = reading.entries;
+  entries = typed;
+
+  const DistanceReading distance =
+      read_distance(typed.distance, typed.distance_in_miles, TypedField::distance);
+  if (!distance.read) reading.refusals.push_back({TypedField::distance, distance.message});
+  entries.distance = distance.form_text;
+  entries.distance_in_miles = distance.in_miles;
+
+  const std::pair<TypedField, const std::string*> boxes[] = {{TypedField::hours, &typed.hours},
+                                                             {TypedField::minutes, &typed.minutes},
+                                                             {TypedField::seconds, &typed.seconds}};
+  for (const auto& [field, text] : boxes) {
+    const char* name = typed_field_name(field);
+    const std::string box = trimmed(*text);
+    if (text->size() > MOST_FIELD_BYTES) {
+      reading.refusals.push_back(
+          {field, std::string(name) + ": the text is longer than the 79 characters the calculator reads."});
+      continue;
+    }
+    if (box.empty() || is_whole_calculator_number(box)) continue;
+    ShortTime whole_time;
+    std::string error;
+    if (!read_runner_time(box, whole_time, error)) {
+      reading.refusals.push_back(
+          {field, std::string(name) + ": cannot read " + quoted(box) +
+                      ". Type a number, or the whole time as 45:00, 1:39:44 or 45 min."});
+      continue;
+    }
+    bool others_empty = true;
+    for (const auto& [other_field, other_text] : boxes) {
+      if (other_field != field && !is_time_field_empty(*other_text)) others_empty = false;
+    }
+    if (!others_empty) {
+      reading.refusals.push_back(
+          {field, std::string(name) + ": " + quoted(box) +
+                      " is a whole time; clear the other time boxes, or give each part "
+                      "in its own box."});
+      continue;
+    }
+    entries.hours = whole_time.hours;
+    entries.minutes = whole_time.minutes;
+    entries.seconds = whole_time.seconds;
+  }
+
+  const DistanceReading target = read_distance(typed.target, typed.target_in_miles, TypedField::target);
+  if (!target.read) reading.refusals.push_back({TypedField::target, target.message});
+  entries.target = target.form_text;
+  entries.target_in_miles = target.in_miles;
+
+  if (!reading.refusals.empty()) return reading;
+  reading.read_as =
+      (distance.words.empty() ? std::string("no distance") : distance.words) + " in " + time_words(entries);
+  if (!target.words.empty()) reading.read_as += ", target " + target.words;
+  reading.target_words = target.words;
+  return reading;
+}
+
+}  // namespace tavo

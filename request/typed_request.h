@@ -1,0 +1,59 @@
+// The web page's fields read as runners type them, into the calculator's
+// form texts, with a sentence saying how they were read.
+//
+// Distance and target: a number (the calculator's own reading of numbers,
+// the whole text being the number) is given to the calculator as typed,
+// with the unit chosen beside it; so is a race name the calculator knows
+// (m, marathon, h, half, half marathon). A number with its unit or "mile"
+// is read by the short form's distance reader (parse_short_distance) and
+// overrides the unit chosen. Time: each box takes a number as typed (its
+// unit is the box's); a whole time ("45:00", "1:39:44", "45 min", read by
+// read_runner_time) may stand in any one box while the others are empty.
+// Leading and trailing white space is ignored. A text longer than the
+// calculator reads (79 bytes), a text that is none of these, and a whole
+// time beside another box's number are refused with a message naming the
+// field and the text; then nothing is given to the calculator.
+//
+//   "10k" (Miles chosen), "45:00" in Minutes, target "half"
+//     -> distance "10" km, minutes "45", seconds "00", target "half";
+//        read_as "10 km in 45:00, target the half-marathon"
+//   "mile" (target) -> target "1" in miles, "target 1 mile"
+//   "5,5" -> refused: "Distance: cannot read \"5,5\". Use a point for decimals, as in 5.5."
+//   target "0" -> no target: "5 km in 20:00"
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "calculator/memory_form.h"  // FormEntries
+
+namespace tavo {
+
+enum class TypedField { distance, hours, minutes, seconds, target };
+
+struct FieldRefusal {
+  TypedField field;
+  std::string message;
+};
+
+struct TypedReading {
+  std::vector<FieldRefusal> refusals;  // empty when every field was read
+  FormEntries entries;                 // what the calculator is given
+  std::string read_as;                 // how the request was read, when nothing was refused
+  std::string target_words;            // the target as read_as names it, "" for none
+};
+
+TypedReading read_typed_request(const FormEntries& typed);
+
+// The field's name as the page labels it: "Distance", "Hours", ...
+const char* typed_field_name(TypedField field);
+
+// Whether the whole of `text` is one number as the calculator reads numbers
+// (text_to_number's grammar, no white space): "5", "-3", ".5", "1e3", "1d1".
+bool is_whole_calculator_number(const std::string& text);
+
+// The shortest "%.Nf" text (N up to 12) that reads back as `value`; "" when
+// none does (an infinity, or a number too large or too small for it).
+std::string shortest_number_text(double value);
+
+}  // namespace tavo

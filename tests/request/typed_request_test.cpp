@@ -1,0 +1,145 @@
+// The page's fields read as runners type them: the texts the calculator is
+// given, the sentence saying how they were read, and the refusals.
+#include "request/typed_request.h"
+
+#include <gtest/gtest.h>
+
+#include "request/typed_answer.h"
+
+namespace tavo {
+namespace {
+
+FormEntries typed(const char* distance, bool distance_in_miles, const char* hours, const char* minutes,
+                  const char* seconds, const char* target = "", bool target_in_miles = true) {
+  return {distance, distance_in_miles, hours, minutes, seconds, target, target_in_miles};
+}
+
+TEST(TypedRequest, ReadsWhatRunnersType) {
+  struct Case {
+    FormEntries typed;
+    FormEntries read;
+    const char* read_as;
+  };
+  const Case cases[] = {
+      // A unit in the word wins over the unit chosen.
+      {typed("10k", true, "", "45:00", ""), typed("10", false, "", "45", "00"), "10 km in 45:00"},
+      {typed("10K", true, "", "", "45 min"), typed("10", false, "", "45", ""), "10 km in 45:00"},
+      {typed("10 km", true, "", "", "45min"), typed("10", false, "", "45", ""), "10 km in 45:00"},
+      {typed("1500m", true, "", "4:05.5", ""), typed("1.5", false, "", "4", "05.5"), "1500 m in 4:05.5"},
+      {typed("3.1mi", false, "1:39:44", "", ""), typed("3.1", true, "1", "39", "44"), "3.1 miles in 1:39:44"},
+      // "mile" is a mile, not the marathon that its m would make it.
+      {typed("5", false, "", "20", "", "mile", false), typed("5", false, "", "20", "", "1", true),
+       "5 km in 20:00, target 1 mile"},
+      {typed(" half ", false, "1", "39", "44", "Marathon"), typed("half", false, "1", "39", "44", "Marathon"),
+       "the half-marathon in 1:39:44, target the marathon"},
+      {typed("m", true, "3", "", "", "h", false), typed("m", true, "3", "", "", "h", false),
+       "the marathon in 3:00:00, target the half-marathon"},
+      // Plain numbers go to the calculator exactly as typed.
+      {typed("10", true, "", "4", "30"), typed("10", true, "", "4", "30"), "10 miles in 4:30"},
+      {typed(" 1d1", false, "", "40", "", "0", false), typed(" 1d1", false, "", "40", "", "0", false),
+       "10 km in 40:00"},
+      {typed("5", false, "", "", "1200.5"), typed("5", false, "", "", "1200.5"), "5 km in 20:00.5"},
+      {typed("5", false, "", "90", "75"), typed("5", false, "", "90", "75"), "5 km in 1:31:15"},
+      {typed("5", false, "", "-20", "", "-3", false), typed("5", false, "", "-20", "", "-3", false),
+       "5 km in -20 min, target -3 km"},
+      {typed("5", false, "0.5", "", ""), typed("5", false, "0.5", "", ""), "5 km in 0.5 h"},
+      {typed("", true, "", "", ""), typed("", true, "", "", ""), "no distance in no time"},
+  };
+  for (const Case& c : cases) {
+    const TypedReading reading = read_typed_request(c.typed);
+    EXPECT_TRUE(reading.refusals.empty()) << c.read_as << ": " << reading.refusals.front().message;
+    EXPECT_EQ(reading.entries.distance, c.read.distance) << c.read_as;
+    EXPECT_EQ(reading.entries.distance_in_miles, c.read.distance_in_miles) << c.read_as;
+    EXPECT_EQ(reading.entries.hours, c.read.hours) << c.read_as;
+    EXPECT_EQ(reading.entries.minutes, c.read.minutes) << c.read_as;
+    EXPECT_EQ(reading.entries.seconds, c.read.seconds) << c.read_as;
+    EXPECT_EQ(reading.entries.target, c.read.target) << c.read_as;
+    EXPECT_EQ(reading.entries.target_in_miles, c.read.target_in_miles) << c.read_as;
+    EXPECT_EQ(reading.read_as, c.read_as);
+  }
+}
+
+TEST(TypedRequest, RefusesAndNamesTheField) {
+  struct Case {
+    FormEntries typed;
+    TypedField field;
+    std::string message;
+  };
+  const std::string long_text(80, '5');
+  const Case cases[] = {
+      {typed("5,5", false, "", "25", ""), TypedField::distance,
+       "Distance: cannot read \"5,5\". Use a point for decimals, as in 5.5."},
+      {typed("10 furlongs", false, "", "25", ""), TypedField::distance,
+       "Distance: cannot read \"10 furlongs\". Type a number (in the unit chosen beside it), a number with "
+       "its "
+       "unit (10k, 10 km, 3.1 mi) or a race (mile, half, marathon)."},
+      {typed("5", false, "", "12abc", ""), TypedField::minutes,
+       "Minutes: cannot read \"12abc\". Type a number, or the whole time as 45:00, 1:39:44 or 45 min."},
+      {typed("5", false, "1", "4:30", ""), TypedField::minutes,
+       "Minutes: \"4:30\" is a whole time; clear the other time boxes, or give each part in its own box."},
+      {typed("5", false, "", "", "\x01"), TypedField::seconds,
+       "Seconds: cannot read \"\x01\". Type a number, or the whole time as 45:00, 1:39:44 or 45 min."},
+      {typed("5", false, "", "20", "", "inf"), TypedField::target,
+       "Target: cannot read \"inf\". Type a number (in the unit chosen beside it), a number with its unit "
+       "(10k, "
+       "10 km, 3.1 mi) or a race (mile, half, marathon)."},
+      {typed(long_text.c_str(), false, "", "20", ""), TypedField::distance,
+       "Distance: the text is longer than the 79 characters the calculator reads."},
+  };
+  for (const Case& c : cases) {
+    const TypedReading reading = read_typed_request(c.typed);
+    ASSERT_EQ(reading.refusals.size(), 1u) << c.message;
+    EXPECT_EQ(reading.refusals[0].field, c.field) << c.message;
+    EXPECT_EQ(reading.refusals[0].message, c.message);
+    EXPECT_EQ(reading.read_as, "");
+  }
+}
+
+TEST(TypedRequest, WholeCalculatorNumbersAndShortestTexts) {
+  for (const char* text : {"5", "-3", "+7", ".5", "5.", "1e3", "1d1", "2.E-1", "00000000000000000005"})
+    EXPECT_TRUE(is_whole_calculator_number(text)) << text;
+  for (const char* text : {"", ".", "-", "1e", "1e+", "5,5", " 5", "5 ", "0x10", "inf", "nan", "1:30", "5km"})
+    EXPECT_FALSE(is_whole_calculator_number(text)) << text;
+
+  const std::pair<double, const char*> numbers[] = {{10, "10"},  {3.1, "3.1"}, {0.1, "0.1"},
+                                                    {1e-13, ""}, {1e300, ""},  {-2.5, "-2.5"}};
+  for (const auto& [value, text] : numbers) EXPECT_EQ(shortest_number_text(value), text) << value;
+}
+
+TEST(TypedAnswer, RefusalsAndFaultsAsJson) {
+  EXPECT_EQ(
+      typed_answer_json(typed("5,5", false, "", "25", "", "\xe9", true)),
+      "{\"refused\": [{\"field\": \"distance\", \"message\": \"Distance: cannot read \\\"5,5\\\". Use a "
+      "point "
+      "for decimals, as in 5.5.\"}, {\"field\": \"target\", \"message\": \"Target: cannot read "
+      "\\\"\\u00e9\\\". "
+      "Type a number (in the unit chosen beside it), a number with its unit (10k, 10 km, 3.1 mi) or a race "
+      "(mile, half, marathon).\"}]}");
+  const std::pair<FormEntries, const char*> faults[] = {
+      {typed("5", false, "", "", ""), "\"faults\": [\"time\"]"},
+      {typed("1", false, "", "20", ""), "\"faults\": [\"distance\"]"},
+      {typed("60", false, "", "200", ""), "\"faults\": [\"distance\"]"},
+      {typed("5", false, "", "20", "", "60", false), "\"faults\": [\"target\"]"},
+      {typed("5", false, "", "20", "", "1", false), "\"faults\": [\"target\"]"},
+      {typed("5", false, "", "20", "", "10", false), "\"faults\": []"},
+  };
+  for (const auto& [request, expected] : faults) {
+    const std::string json = typed_answer_json(request);
+    EXPECT_NE(json.find(expected), std::string::npos) << json;
+  }
+  const std::string ten_k = typed_answer_json(typed("10k", true, "", "45:00", "", "mile", false));
+  for (const char* part : {
+           "{\"read_as\": \"10 km in 45:00, target 1 mile\", \"faults\": [], ",
+           "\"given\": {\"distance\": \"10\", \"hours\": \"\", \"minutes\": \"45\", \"seconds\": \"00\", "
+           "\"target\": \"1\", \"distance_unit\": \"km\", \"target_unit\": \"miles\"}, ",
+           "\"answer\": {\"stopped\": false, \"warnings\": [], \"index_line\": \"TAVO = 45.3\"",
+           "\"target\": [\"Target, 1 mile\", \"6:22\", \"6:22.4\", \"3:57.6\", \"Target\"]",
+       }) {
+    EXPECT_NE(ten_k.find(part), std::string::npos) << part << "\n" << ten_k;
+  }
+  const std::string stopped = typed_answer_json(typed("5", false, "", "", ""));
+  EXPECT_EQ(stopped.substr(stopped.size() - 15), "\"tables\": null}");
+}
+
+}  // namespace
+}  // namespace tavo
