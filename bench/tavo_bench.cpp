@@ -3,8 +3,9 @@
 // Goals: one result text at most 0.15x snprintf of the same value; a whole
 // request at most 1.3x its model work alone; a request with its splits at
 // most 1.4x the request without; a --batch line and a --csv row each at most
-// 1.3x the same request alone. After the table, the program prints these
-// ratios of CPU times measured in the same run. The timings of a busy
+// 1.3x the same request alone; a pace band of 1 km marks over a marathon at
+// most 1.5x the request without it. After the table, the program prints
+// these ratios of CPU times measured in the same run. The timings of a busy
 // machine move by a tenth or more from run to run:
 // scripts/bench-instructions.sh counts the same work in instructions under
 // callgrind (TAVO_BENCH_ITERATIONS=N runs each benchmark exactly N times).
@@ -70,6 +71,30 @@ void request_with_splits(benchmark::State& state) {
   }
 }
 BENCHMARK(request_with_splits)->Apply(fixed_iterations);
+
+// A marathon target, alone and with a pace band of 1 km marks over it (43
+// rows): the band's cost.
+void marathon_request(benchmark::State& state) {
+  InMemoryForm form;
+  form.enter({"5", false, "", "20", "", "marathon", false});
+  for (auto _ : state) {
+    calculate(form);
+    benchmark::DoNotOptimize(form.lines(List::equivalents).back().data());
+  }
+}
+BENCHMARK(marathon_request)->Apply(fixed_iterations);
+
+void marathon_request_with_band(benchmark::State& state) {
+  InMemoryForm form;
+  form.enter({"5", false, "", "20", "", "marathon", false});
+  AcceptedRequest accepted;
+  for (auto _ : state) {
+    calculate(form, &accepted);
+    const std::vector<std::string> band = band_lines(accepted, 0, BandSpacing{1, false}, 0);
+    benchmark::DoNotOptimize(band.back().data());
+  }
+}
+BENCHMARK(marathon_request_with_band)->Apply(fixed_iterations);
 
 // The same request's numbers alone: index, both race paces, training paces,
 // nine predictions; no texts, no form.
@@ -166,8 +191,10 @@ void csv_row(benchmark::State& state) {
   std::ostringstream check_errors;
   cli::run_roster(check_in, check_out, check_errors);
   if (check_out.str().find(
-          "\n\"Smith, Ann\",5km,20:00,10km,49.8,0:06:26.2,0:04:00.0,0:08:15,0:05:08,0:06:53,0:04:17,94.2,88.2,"
-          "0:41:28,0:05:24.9,0:05:51.0,0:20:00,0:32:47,0:41:28,1:03:46,1:31:50,3:11:17,\n") == std::string::npos) {
+          "\n\"Smith, "
+          "Ann\",5km,20:00,10km,49.8,0:06:26.2,0:04:00.0,0:08:15,0:05:08,0:06:53,0:04:17,94.2,88.2,"
+          "0:41:28,0:05:24.9,0:05:51.0,0:20:00,0:32:47,0:41:28,1:03:46,1:31:50,3:11:17,\n") ==
+      std::string::npos) {
     state.SkipWithError("the row is not what the program writes");
   }
   Discard discard;
@@ -208,6 +235,7 @@ class RatioReporter final : public benchmark::ConsoleReporter {
         {"a request with splits / without", "request_with_splits", 1, "whole_request", 1.4},
         {"a --batch line / the request alone", "batch_line", LINES_PER_RUN, "whole_request", 1.3},
         {"a --csv row / the request alone", "csv_row", LINES_PER_RUN, "whole_request", 1.3},
+        {"a marathon band of 1 km marks / without", "marathon_request_with_band", 1, "marathon_request", 1.5},
     };
     std::cout << "\nRatios of CPU time (goal in brackets):\n";
     for (const Goal& goal : goals) {

@@ -4,6 +4,7 @@
 #include "model/race_prediction.h"
 #include "model/training_paces.h"
 #include "model/units.h"
+#include "numtext/result_text.h"
 
 namespace tavo {
 
@@ -13,35 +14,26 @@ constexpr double TRACK_PACE_METRES = 400;
 constexpr std::size_t LABEL_WIDTH = 8;
 
 // A pace of `pace_sec` seconds per 400 m: the time over each row.
-void append_track_splits(std::vector<std::string>& lines, const char* heading, double pace_sec) {
+template <std::size_t N>
+void append_track_splits(std::vector<std::string>& lines, const char* heading, double pace_sec,
+                         const SplitDistance (&rows)[N]) {
   lines.emplace_back(heading);
-  for (const SplitDistance& row : track_split_distances) {
+  for (const SplitDistance& row : rows) {
     lines.emplace_back(
         split_line(row.label, pace_sec * (row.metres / TRACK_PACE_METRES) * ONE_SIXTIETH).text);
   }
 }
 
-// Even pace over `distance_km` in `time_min`: the time at each whole km and
-// each whole mile before the finish, in order of distance, then the finish.
-void append_even_pace(std::vector<std::string>& lines, double distance_km, double time_min) {
-  lines.emplace_back("Even pace");
-  double next_km = 1;
-  double next_mile = 1;
-  for (;;) {
-    const double next_mile_km = next_mile * KM_PER_MILE;
-    const bool km_first = next_km < next_mile_km;
-    const double mark_km = km_first ? next_km : next_mile_km;
-    if (!(mark_km < distance_km)) break;
-    const ResultText label =
-        km_first ? format_result(" %2.0f km  ", {next_km}) : format_result(" %2.0f mi  ", {next_mile});
-    lines.emplace_back(split_line(label.text, time_min * (mark_km / distance_km)).text);
-    if (km_first) {
-      next_km = next_km + 1;
-    } else {
-      next_mile = next_mile + 1;
-    }
+// How far the threshold pace goes in THRESHOLD_RUN_MIN, in km and in miles.
+void append_threshold_run(std::vector<std::string>& lines, double threshold_min_per_mile) {
+  if (threshold_min_per_mile == 0) {
+    lines.emplace_back(format_result("%s   --.-- km", {THRESHOLD_RUN_LABEL}).text);
+    lines.emplace_back(format_result("%s   --.-- mi", {THRESHOLD_RUN_LABEL}).text);
+    return;
   }
-  lines.emplace_back(split_line("Finish  ", time_min).text);
+  const double miles = THRESHOLD_RUN_MIN / threshold_min_per_mile;
+  lines.emplace_back(format_result("%s%8.2f km", {THRESHOLD_RUN_LABEL, miles * KM_PER_MILE}).text);
+  lines.emplace_back(format_result("%s%8.2f mi", {THRESHOLD_RUN_LABEL, miles}).text);
 }
 
 }  // namespace
@@ -57,20 +49,37 @@ std::vector<std::string> splits_lines(const AcceptedRequest& accepted) {
   const double reps_sec_per_400m = has_speed ? interval_sec_per_400m - REPETITION_SECONDS_FASTER : 0;
 
   std::vector<std::string> lines;
-  lines.reserve(64);
+  lines.reserve(32);
   lines.emplace_back(SPLITS_HEADING);
-  append_track_splits(lines, "Intervals", interval_sec_per_400m);
-  append_track_splits(lines, "Reps", reps_sec_per_400m);
+  append_track_splits(lines, "Strides", reps_sec_per_400m, stride_split_distances);
+  append_track_splits(lines, "Reps", reps_sec_per_400m, rep_split_distances);
+  append_track_splits(lines, "Intervals", interval_sec_per_400m, interval_split_distances);
   lines.emplace_back("Threshold");
   for (const SplitDistance& row : threshold_split_distances) {
     lines.emplace_back(split_line(row.label, threshold_min_per_mile * (row.metres / METRES_PER_MILE)).text);
   }
-  if (accepted.target_min != 0) {
-    append_even_pace(lines, input.target_km, accepted.target_min);
-  } else {
-    append_even_pace(lines, input.source_km, input.total_min);
+  append_threshold_run(lines, threshold_min_per_mile);
+
+  // The equivalents list has already warned of a marathon prediction that
+  // runs out of steps; this one is the same calculation.
+  auto no_warning = [](const char*) {};
+  const double marathon_min =
+      predict_race_time(input.index, input.source_km, input.total_min, MARATHON_KM, no_warning);
+  const double marathon_min_per_km = marathon_min / MARATHON_KM;
+  lines.emplace_back("Marathon pace");
+  for (const SplitDistance& row : marathon_pace_split_distances) {
+    lines.emplace_back(split_line(row.label, marathon_min_per_km * (row.metres / METRES_PER_KM)).text);
   }
   return lines;
+}
+
+std::vector<std::string> band_lines(const AcceptedRequest& accepted, double goal_min,
+                                    const BandSpacing& spacing, double split_percent) {
+  const CalcInput& input = accepted.input;
+  const bool has_target = input.target_km != 0;
+  const double distance_km = has_target ? input.target_km : input.source_km;
+  if (goal_min == 0) goal_min = has_target ? accepted.target_min : input.total_min;
+  return pace_band_lines(distance_km, goal_min, spacing, split_percent);
 }
 
 std::vector<std::string> distance_lines(const AcceptedRequest& accepted,

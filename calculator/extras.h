@@ -4,16 +4,20 @@
 // follow the rounding and carry rules of every other time text
 // (time_texts.h), and change none of the request's own results.
 //
-// Splits, a heading and four sections:
-// - "Intervals" and "Reps": the track paces as times over 200, 300, 400,
-//   600, 800, 1000 and 1200 m and the mile;
-// - "Threshold": the threshold pace over 400 m, 1 km and the mile;
-// - "Even pace": the time at every whole km and every whole mile short of
-//   the target (or, with no target, of the race), and at its finish.
-// With no training speed the pace sections show "--:--" for every time.
+// Splits by the session, a heading and five sections, each pace scaled to
+// each distance from its unrounded value (so a 1200 m need not read three
+// times the 400 m's rounded text):
+// - "Strides" (100, 150 m) and "Reps" (200 to 800 m): the repetition pace;
+// - "Intervals": the interval pace over 400 to 1200 m and 1600 m;
+// - "Threshold": the threshold pace over 400 m, 1 km and the mile, and the
+//   distance it covers in 20 minutes, in km and in miles;
+// - "Marathon pace": the marathon prediction's pace per mile and per km.
+// With no training speed the track and threshold rows show "--:--" (and
+// "--.--" for the 20 minutes' distance); with no marathon prediction its
+// rows do.
 //
-//   5 km in 20:00, splits -> "Splits", "Intervals", "  200 m   0:47.1", ...,
-//                            "Even pace", "  1 km    4:00.0", "  1 mi    6:26.2", ..., "Finish    20:00"
+//   5 km in 20:00, splits -> "Splits", "Strides", "  100 m   0:22.1", ..., "Threshold", ...,
+//                            " 20 min     4.68 km", ..., "Marathon pace", "  1 mi    7:17.7", "  1 km    4:32.0"
 //   5 km in 20:00, distance "3000m" -> "Other Distances", "3000m      11:35"
 //
 // A chosen distance's prediction that runs out of steps warns "Convergence
@@ -24,6 +28,8 @@
 #include <vector>
 
 #include "calculator/calc_input.h"
+#include "calculator/distance_text.h"  // MARATHON_KM
+#include "calculator/pace_band.h"
 #include "model/units.h"
 #include "model/warn.h"
 
@@ -38,18 +44,35 @@ struct SplitDistance {
   const char* label;
 };
 
-inline constexpr SplitDistance track_split_distances[] = {
-    {200, "  200 m "}, {300, "  300 m "},  {400, "  400 m "},  {600, "  600 m "},
-    {800, "  800 m "}, {1000, " 1000 m "}, {1200, " 1200 m "}, {METRES_PER_MILE, "  1 mi  "},
+inline constexpr SplitDistance stride_split_distances[] = {{100, "  100 m "}, {150, "  150 m "}};
+inline constexpr SplitDistance rep_split_distances[] = {
+    {200, "  200 m "}, {300, "  300 m "}, {400, "  400 m "}, {600, "  600 m "}, {800, "  800 m "},
+};
+inline constexpr SplitDistance interval_split_distances[] = {
+    {400, "  400 m "},  {600, "  600 m "},  {800, "  800 m "},
+    {1000, " 1000 m "}, {1200, " 1200 m "}, {1600, " 1600 m "},
 };
 inline constexpr SplitDistance threshold_split_distances[] = {
     {400, "  400 m "},
     {1000, "  1 km  "},
     {METRES_PER_MILE, "  1 mi  "},
 };
+// The threshold pace's stretch of time, shown as the distance it covers.
+inline constexpr double THRESHOLD_RUN_MIN = 20;
+inline constexpr char THRESHOLD_RUN_LABEL[] = " 20 min ";
+inline constexpr SplitDistance marathon_pace_split_distances[] = {
+    {METRES_PER_MILE, "  1 mi  "},
+    {METRES_PER_KM, "  1 km  "},
+};
 inline constexpr char DISTANCES_HEADING[] = "Other Distances";
 
 std::vector<std::string> splits_lines(const AcceptedRequest& accepted);
+
+// The pace band (pace_band.h) over the target or, with none, the race; a
+// zero `goal_min` stands for the target's prediction or the race's own
+// time. A target with no prediction and no goal gives a band of "--:--".
+std::vector<std::string> band_lines(const AcceptedRequest& accepted, double goal_min,
+                                    const BandSpacing& spacing, double split_percent);
 
 struct ChosenDistance {
   double km;

@@ -4,6 +4,7 @@
 
 #include "calculator/calculate.h"
 #include "cli/json_lines.h"
+#include "request/extra_results.h"
 #include "request/request.h"
 
 namespace tavo::cli {
@@ -40,8 +41,10 @@ int run_batch(std::istream& in, std::ostream& out, Progress* progress) {
   std::string line;
   std::string error;
   Request request;
+  ExtraRequest extras;
   InMemoryForm form;
   Answer answer;
+  AcceptedRequest accepted;
   std::string answer_line;
   for (long line_number = 1;; ++line_number) {
     LineRead read;
@@ -57,13 +60,18 @@ int run_batch(std::istream& in, std::ostream& out, Progress* progress) {
     bool answered = false;
     if (read == LineRead::too_long) {
       error = "line longer than " + std::to_string(MAX_REQUEST_BYTES) + " bytes";
-    } else if (parse_request(line, request, error)) {
+    } else if (parse_request(line, request, extras, error)) {
       answered = true;
       form.start(request);
-      calculate(form);
+      calculate(form, &accepted);
       answer_line.clear();
       form.swap_shown(answer);
-      append_answer_json(answer_line, answer);
+      if (extras.any()) {
+        answer.extras = extra_results(extras, answer.stopped ? nullptr : &accepted);
+        answer_line += answer_json_with_extras(answer, extras);
+      } else {
+        append_answer_json(answer_line, answer);
+      }
       answer_line += '\n';
       out.write(answer_line.data(), static_cast<std::streamsize>(answer_line.size()));
     }

@@ -2,6 +2,7 @@
 
 #include <iterator>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -32,6 +33,7 @@ bool to_single_bytes(const std::string& utf8, std::string& bytes) {
 // What a request key's value turned out to be, as far as reading it goes.
 struct KeyValue {
   const std::string* text;  // null for anything but a string
+  int boolean = -1;         // 0 or 1 for false or true, else -1
 };
 
 bool read_field(KeyValue value, std::string_view key, std::string& text, std::string& error) {
@@ -72,11 +74,41 @@ constexpr UnitKey UNIT_KEYS[] = {
     {"distance_unit", &Request::distance_in_miles},
     {"target_unit", &Request::target_in_miles},
 };
-constexpr std::size_t KEY_COUNT = std::size(TEXT_KEYS) + std::size(UNIT_KEYS);
+// The extra results' keys: two booleans that ask for a list, and texts.
+struct FlagKey {
+  std::string_view key;
+  std::optional<bool> ExtraTexts::*asked;
+};
+constexpr FlagKey FLAG_KEYS[] = {{"splits", &ExtraTexts::splits}, {"band", &ExtraTexts::band}};
+struct ExtraTextKey {
+  std::string_view key;
+  std::optional<std::string> ExtraTexts::*text;
+};
+constexpr ExtraTextKey EXTRA_TEXT_KEYS[] = {
+    {"distances", &ExtraTexts::distances},
+    {"goal", &ExtraTexts::goal},
+    {"band_every", &ExtraTexts::band_every},
+    {"band_split", &ExtraTexts::band_split},
+};
+constexpr std::size_t FIRST_UNIT_KEY = std::size(TEXT_KEYS);
+constexpr std::size_t FIRST_FLAG_KEY = FIRST_UNIT_KEY + std::size(UNIT_KEYS);
+constexpr std::size_t FIRST_EXTRA_TEXT_KEY = FIRST_FLAG_KEY + std::size(FLAG_KEYS);
+constexpr std::size_t KEY_COUNT = FIRST_EXTRA_TEXT_KEY + std::size(EXTRA_TEXT_KEYS);
 
 std::string_view key_name(std::size_t key_index) {
-  return key_index < std::size(TEXT_KEYS) ? TEXT_KEYS[key_index].key
-                                          : UNIT_KEYS[key_index - std::size(TEXT_KEYS)].key;
+  if (key_index < FIRST_UNIT_KEY) return TEXT_KEYS[key_index].key;
+  if (key_index < FIRST_FLAG_KEY) return UNIT_KEYS[key_index - FIRST_UNIT_KEY].key;
+  if (key_index < FIRST_EXTRA_TEXT_KEY) return FLAG_KEYS[key_index - FIRST_FLAG_KEY].key;
+  return EXTRA_TEXT_KEYS[key_index - FIRST_EXTRA_TEXT_KEY].key;
+}
+
+bool read_flag(KeyValue value, std::string_view key, std::optional<bool>& asked, std::string& error) {
+  if (value.boolean < 0) {
+    error = "\"" + std::string(key) + "\" must be true or false";
+    return false;
+  }
+  asked = value.boolean == 1;
+  return true;
 }
 
 // Reads a request straight from the parser's events, with no document built
@@ -86,7 +118,7 @@ std::string_view key_name(std::size_t key_index) {
 // reported.
 class RequestReader final : public json::json_sax_t {
  public:
-  explicit RequestReader(Request& request) : request_(request) {}
+  RequestReader(Request& request, ExtraTexts& extras) : request_(request), extras_(extras) {}
 
   bool is_object() const { return is_object_; }
 
@@ -115,7 +147,7 @@ class RequestReader final : public json::json_sax_t {
   }
 
   bool null() override { return value({nullptr}); }
-  bool boolean(bool) override { return value({nullptr}); }
+  bool boolean(bool is_true) override { return value({nullptr, is_true ? 1 : 0}); }
   bool number_integer(number_integer_t) override { return value({nullptr}); }
   bool number_unsigned(number_unsigned_t) override { return value({nullptr}); }
   bool number_float(number_float_t, const string_t&) override { return value({nullptr}); }
@@ -163,17 +195,25 @@ class RequestReader final : public json::json_sax_t {
     if (depth_ != 1 || !is_object_ || current_key_ == KEY_COUNT) return true;
     std::string& error = key_errors_[current_key_];
     error.clear();
-    if (current_key_ < std::size(TEXT_KEYS)) {
+    if (current_key_ < FIRST_UNIT_KEY) {
       const TextKey& text_key = TEXT_KEYS[current_key_];
       read_field(key_value, text_key.key, request_.*text_key.text, error);
-    } else {
-      const UnitKey& unit_key = UNIT_KEYS[current_key_ - std::size(TEXT_KEYS)];
+    } else if (current_key_ < FIRST_FLAG_KEY) {
+      const UnitKey& unit_key = UNIT_KEYS[current_key_ - FIRST_UNIT_KEY];
       read_unit(key_value, unit_key.key, request_.*unit_key.in_miles, error);
+    } else if (current_key_ < FIRST_EXTRA_TEXT_KEY) {
+      const FlagKey& flag_key = FLAG_KEYS[current_key_ - FIRST_FLAG_KEY];
+      read_flag(key_value, flag_key.key, extras_.*flag_key.asked, error);
+    } else {
+      const ExtraTextKey& text_key = EXTRA_TEXT_KEYS[current_key_ - FIRST_EXTRA_TEXT_KEY];
+      std::string text;
+      if (read_field(key_value, text_key.key, text, error)) extras_.*text_key.text = std::move(text);
     }
     return true;
   }
 
   Request& request_;
+  ExtraTexts& extras_;
   std::size_t depth_ = 0;
   bool is_object_ = false;
   std::size_t current_key_ = KEY_COUNT;
@@ -185,11 +225,22 @@ class RequestReader final : public json::json_sax_t {
 }  // namespace
 
 bool parse_request(const std::string& line, Request& request, std::string& error) {
+  ExtraRequest extras;
+  if (!parse_request(line, request, extras, error)) return false;
+  if (extras.any()) {
+    error = "this reader takes no extra results";
+    return false;
+  }
+  return true;
+}
+
+bool parse_request(const std::string& line, Request& request, ExtraRequest& extras, std::string& error) {
   request = Request{};
+  ExtraTexts extra_texts;
   // The parser takes a NUL byte for the end of the text, as in a C string,
   // and would ignore what follows it; a raw NUL is never valid JSON.
   const bool holds_nul = line.find('\0') != std::string::npos;
-  RequestReader reader(request);
+  RequestReader reader(request, extra_texts);
   if (holds_nul || !json::sax_parse(line, &reader)) {
     error = line.find_first_not_of(" \t\r\n") == std::string::npos ? "empty line: expected a request object"
                                                                    : "line is not valid JSON";
@@ -199,7 +250,7 @@ bool parse_request(const std::string& line, Request& request, std::string& error
     error = "a request must be a JSON object";
     return false;
   }
-  return reader.finish(error);
+  return reader.finish(error) && read_extra_texts(extra_texts, extras, error);
 }
 
 }  // namespace tavo::cli

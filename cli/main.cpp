@@ -12,7 +12,9 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <iostream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,7 @@
 #include "cli/json_lines.h"
 #include "cli/progress.h"
 #include "cli/roster.h"
+#include "request/band_options.h"
 #include "request/extra_results.h"
 #include "request/request.h"
 #include "request/runner_time.h"
@@ -46,8 +49,10 @@ Batch (one JSON request a line in, one JSON answer a line out):
 Roster (CSV with a header naming distance, time and optionally target, in the
 short form; other columns pass through; results and warnings are added):
   tavo --csv roster.csv > results.csv        or: tavo --csv < roster.csv
-Splits and more distances, beside the usual results (also in --json and --csv):
+Splits, more distances and a pace band, beside the usual results (also in
+--json and --csv):
   tavo 5km 20:00 --target 10km --splits --distances 3000m,2mi,25km
+  tavo 5km 20:00 --target marathon --goal 3:10:00 --band-every 1mi --band-split -2
 Batch and roster runs show their progress when standard error is a terminal.
 Distances start in miles, as the dialog does; a text beginning with m or h
 means the marathon or the half-marathon. Empty fields count as zero.
@@ -76,6 +81,9 @@ struct Options {
   std::string csv_path;
   tavo::ExtraRequest extras;
   std::string distance_list;
+  std::string goal;
+  std::string band_every;
+  std::string band_split;
 };
 
 // A target with a unit in its word, as in --target 10km, read as the short
@@ -188,13 +196,29 @@ int run(int argc, char** argv) {
                   ->expected(0, 1)
                   ->type_name("[FILE]");
   auto* splits = app.add_flag("--splits", options.extras.splits,
-                              "also the track and threshold paces as split times, and even-pace times at "
-                              "every km and mile of the target (or of the race)");
+                              "also splits by the session: strides and reps at rep pace, intervals, "
+                              "threshold (and its 20 minutes as a distance), marathon pace");
   auto* distances =
       app.add_option("--distances", options.distance_list,
                      "also predicted times over these distances, 1.5 to 50 km, comma-separated: "
                      "3000m,2mi,10mi,25km")
           ->type_name("LIST");
+  auto* band = app.add_flag("--band", options.extras.band,
+                            "also a pace band: the time at every km of the target (or of the race) for "
+                            "its predicted time (or the race's), with halfway, the finish and each "
+                            "stretch's pace");
+  auto* goal = app.add_option("--goal", options.goal, "the band's goal time, [h:]m:s (implies --band)")
+                   ->type_name("TIME");
+  auto* band_every =
+      app.add_option("--band-every", options.band_every,
+                     "the band's marks every N km or every N miles, N whole: 1km (the default), 5km, 1mi")
+          ->type_name("SPACING");
+  auto* band_split = app.add_option("--band-split", options.band_split,
+                                    "the band's split in per cent: -2 runs the first half 2% slower and "
+                                    "the second 2% faster than even pace, 2 the other way; 0 even (the "
+                                    "default)")
+                         ->type_name("PERCENT");
+  const CLI::Option* const extra_options[] = {splits, distances, band, goal, band_every, band_split};
   miles->excludes(km);
   target_miles->excludes(target_km);
   batch->excludes(json);
@@ -208,7 +232,10 @@ int run(int argc, char** argv) {
     }
     batch->excludes(request_option);
     // A roster's rows take the extras asked for.
-    if (request_option != splits && request_option != distances) csv->excludes(request_option);
+    if (std::find(std::begin(extra_options), std::end(extra_options), request_option) ==
+        std::end(extra_options)) {
+      csv->excludes(request_option);
+    }
   }
 
   if (argc <= 1) {
@@ -229,6 +256,21 @@ int run(int argc, char** argv) {
       std::cerr << "tavo: " << error << '\n';
       return EXIT_USAGE;
     }
+  }
+  {
+    std::string error;
+    const bool readable =
+        (goal->count() == 0 ||
+         parse_goal_time(options.goal, options.extras.band_goal_min, error, "--goal")) &&
+        (band_every->count() == 0 ||
+         parse_band_spacing(options.band_every, options.extras.band_spacing, error, "--band-every")) &&
+        (band_split->count() == 0 ||
+         parse_split_percent(options.band_split, options.extras.band_split_percent, error, "--band-split"));
+    if (!readable) {
+      std::cerr << "tavo: " << error << '\n';
+      return EXIT_USAGE;
+    }
+    if (goal->count() + band_every->count() + band_split->count() > 0) options.extras.band = true;
   }
   const ExtraRequest& extras = options.extras;
 

@@ -76,16 +76,43 @@ ResultColumn extra_line_column(std::string name, std::vector<std::string> ExtraR
 }
 
 // The splits list: its heading, then sections of a heading and split lines,
-// each line a label of eight characters and a time.
+// each line a label of eight characters and a value. Each section's rows
+// are named by a prefix and the row's own name.
 constexpr std::size_t SPLIT_LABEL_WIDTH = 8;
-constexpr const char* TRACK_SPLIT_NAMES[] = {"200m", "300m", "400m", "600m", "800m", "1000m", "1200m", "1mi"};
-constexpr const char* THRESHOLD_SPLIT_NAMES[] = {"400m", "1km", "1mi"};
-static_assert(std::size(TRACK_SPLIT_NAMES) == std::size(track_split_distances));
-static_assert(std::size(THRESHOLD_SPLIT_NAMES) == std::size(threshold_split_distances));
-constexpr std::size_t FIRST_INTERVAL_LINE = 2;
-constexpr std::size_t FIRST_REPS_LINE = FIRST_INTERVAL_LINE + std::size(TRACK_SPLIT_NAMES) + 1;
-constexpr std::size_t FIRST_THRESHOLD_LINE = FIRST_REPS_LINE + std::size(TRACK_SPLIT_NAMES) + 1;
-constexpr std::size_t FIRST_EVEN_PACE_LINE = FIRST_THRESHOLD_LINE + std::size(THRESHOLD_SPLIT_NAMES) + 1;
+struct SplitColumnName {
+  const char* name;
+  const char* label;
+  bool is_time = true;  // all but the distance that threshold pace covers in 20 minutes
+};
+struct SplitSection {
+  const char* prefix;
+  std::vector<SplitColumnName> rows;
+};
+
+template <std::size_t N>
+std::vector<SplitColumnName> named_rows(const SplitDistance (&rows)[N], const char* const (&names)[N]) {
+  std::vector<SplitColumnName> named;
+  for (std::size_t i = 0; i < N; ++i) named.push_back({names[i], rows[i].label});
+  return named;
+}
+
+std::vector<SplitSection> split_sections() {
+  static constexpr const char* STRIDE_NAMES[] = {"100m", "150m"};
+  static constexpr const char* REP_NAMES[] = {"200m", "300m", "400m", "600m", "800m"};
+  static constexpr const char* INTERVAL_NAMES[] = {"400m", "600m", "800m", "1000m", "1200m", "1600m"};
+  static constexpr const char* THRESHOLD_NAMES[] = {"400m", "1km", "1mi"};
+  static constexpr const char* MARATHON_NAMES[] = {"per_mile", "per_km"};
+  std::vector<SplitColumnName> threshold = named_rows(threshold_split_distances, THRESHOLD_NAMES);
+  threshold.push_back({"20min_km", THRESHOLD_RUN_LABEL, false});
+  threshold.push_back({"20min_mi", THRESHOLD_RUN_LABEL, false});
+  return {
+      {"strides_", named_rows(stride_split_distances, STRIDE_NAMES)},
+      {"reps_", named_rows(rep_split_distances, REP_NAMES)},
+      {"interval_", named_rows(interval_split_distances, INTERVAL_NAMES)},
+      {"threshold_", threshold},
+      {"marathon_", named_rows(marathon_pace_split_distances, MARATHON_NAMES)},
+  };
+}
 
 std::string_view without_spaces_around(std::string_view text) {
   const std::size_t start = text.find_first_not_of(' ');
@@ -93,16 +120,24 @@ std::string_view without_spaces_around(std::string_view text) {
   return text.substr(start, text.find_last_not_of(' ') - start + 1);
 }
 
-// "1 km 4:00.0; 1 mi 6:26.2; ...; Finish 20:00": each mark's label and time.
-void compose_even_pace(const Answer& answer, std::string& value) {
-  const std::vector<std::string>& lines = answer.extras.splits;
-  for (std::size_t i = FIRST_EVEN_PACE_LINE; i < lines.size(); ++i) {
+// "1 km 4:00.0 4:00.0/km; ...; Halfway 20:00 4:00.0/km; ...; Finish 40:00
+// 4:00.0/km": each row's label, time and pace, after the band's heading.
+void compose_band(const Answer& answer, std::string& value) {
+  const std::vector<std::string>& lines = answer.extras.band;
+  for (std::size_t i = 1; i < lines.size(); ++i) {
     const std::string_view line = lines[i];
-    const std::string_view label = line.substr(0, SPLIT_LABEL_WIDTH);
     if (!value.empty()) value += "; ";
-    value += without_spaces_around(label);
-    value += ' ';
-    value += value_after_label(line, label);
+    value += without_spaces_around(line.substr(0, SPLIT_LABEL_WIDTH));
+    std::string_view rest = line.substr(SPLIT_LABEL_WIDTH);
+    for (;;) {
+      const std::size_t start = rest.find_first_not_of(' ');
+      if (start == std::string_view::npos) break;
+      const std::size_t end = rest.find(' ', start);
+      value += ' ';
+      value += rest.substr(start, end - start);
+      if (end == std::string_view::npos) break;
+      rest = rest.substr(end);
+    }
   }
 }
 
@@ -137,30 +172,27 @@ std::vector<ResultColumn> standard_result_columns() {
 std::vector<ResultColumn> extra_result_columns(const ExtraRequest& extras) {
   std::vector<ResultColumn> columns;
   if (extras.splits) {
-    for (std::size_t i = 0; i < std::size(TRACK_SPLIT_NAMES); ++i) {
-      columns.push_back(extra_line_column(std::string("interval_") + TRACK_SPLIT_NAMES[i],
-                                          &ExtraResults::splits, FIRST_INTERVAL_LINE + i,
-                                          track_split_distances[i].label));
+    std::size_t line = 1;  // after the list's heading
+    for (const SplitSection& section : split_sections()) {
+      ++line;  // the section's heading
+      for (const SplitColumnName& row : section.rows) {
+        ResultColumn column =
+            extra_line_column(std::string(section.prefix) + row.name, &ExtraResults::splits, line++, row.label);
+        column.is_time = row.is_time;
+        columns.push_back(std::move(column));
+      }
     }
-    for (std::size_t i = 0; i < std::size(TRACK_SPLIT_NAMES); ++i) {
-      columns.push_back(extra_line_column(std::string("reps_") + TRACK_SPLIT_NAMES[i], &ExtraResults::splits,
-                                          FIRST_REPS_LINE + i, track_split_distances[i].label));
-    }
-    for (std::size_t i = 0; i < std::size(THRESHOLD_SPLIT_NAMES); ++i) {
-      columns.push_back(extra_line_column(std::string("threshold_") + THRESHOLD_SPLIT_NAMES[i],
-                                          &ExtraResults::splits, FIRST_THRESHOLD_LINE + i,
-                                          threshold_split_distances[i].label));
-    }
-    ResultColumn even_pace{"even_pace", [](const Answer&) -> const std::string* { return nullptr; }, ""};
-    even_pace.compose = compose_even_pace;
-    for (ResultColumn& column : columns) column.is_time = true;
-    columns.push_back(std::move(even_pace));
   }
   // The distances list: its heading, then one line a distance, labelled by
   // its word padded to eight characters or followed by a space.
   for (std::size_t i = 0; i < extras.distances.size(); ++i) {
     const std::string& word = extras.distances[i].label;
     columns.push_back(time_column(extra_line_column(word, &ExtraResults::distances, i + 1, word)));
+  }
+  if (extras.band) {
+    ResultColumn band{"band", [](const Answer&) -> const std::string* { return nullptr; }, ""};
+    band.compose = compose_band;
+    columns.push_back(std::move(band));
   }
   return columns;
 }

@@ -64,11 +64,14 @@ struct ResultColumn {
 // results) go after these.
 std::vector<ResultColumn> standard_result_columns();
 
-// The columns of the extras asked for: with splits, `interval_200m` to
-// `interval_1mi`, `reps_200m` to `reps_1mi`, `threshold_400m`,
-// `threshold_1km`, `threshold_1mi` and `even_pace` (each mark's label and
-// time, "1 km 4:00.0; 1 mi 6:26.2; ...; Finish 20:00"); with distances, one
-// column a distance, named by its word. All but even_pace are times.
+// The columns of the extras asked for: with splits, `strides_100m`,
+// `strides_150m`, `reps_200m` to `reps_800m`, `interval_400m` to
+// `interval_1600m`, `threshold_400m`, `threshold_1km`, `threshold_1mi`,
+// `threshold_20min_km`, `threshold_20min_mi`, `marathon_per_mile` and
+// `marathon_per_km`; with distances, one column a distance, named by its
+// word; with the band, `band` (each row's label, time and pace, "1 km
+// 4:00.0 4:00.0/km; ...; Halfway 20:00 4:00.0/km; ...; Finish 40:00
+// 4:00.0/km").
 std::vector<ResultColumn> extra_result_columns(const ExtraRequest& extras);
 
 }  // namespace tavo::cli

@@ -58,7 +58,17 @@ bool check_output_line(const std::string& line, std::size_t number) {
     check(value.size() == 1 && value["error"].is_string(), where + "malformed error: " + line);
     return true;
   }
-  check(value.size() == 8, where + "wrong keys: " + line);
+  // The extra results a line asked for: lists of texts, empty for a stopped request.
+  std::size_t extra_keys = 0;
+  for (const char* key : {"splits", "distances", "distance_warnings", "band"}) {
+    if (!value.contains(key)) continue;
+    ++extra_keys;
+    check(is_string_list(value[key], value[key].is_array() ? value[key].size() : 0),
+          where + "bad \"" + key + "\"");
+  }
+  check(value.contains("distances") == value.contains("distance_warnings"),
+        where + "distances without warnings");
+  check(value.size() == 8 + extra_keys, where + "wrong keys: " + line);
   check(value["stopped"].is_boolean(), where + "no \"stopped\"");
   const bool stopped = value["stopped"].get<bool>();
   check(value["warnings"].is_array() && (!stopped || !value["warnings"].empty()), where + "bad \"warnings\"");
@@ -69,6 +79,10 @@ bool check_output_line(const std::string& line, std::size_t number) {
   check(is_string_list(value["training_paces"], list_size), where + "bad \"training_paces\"");
   check(is_string_list(value["equivalents"], list_size), where + "bad \"equivalents\"");
   if (stopped) check(value["index_line"] == "Resultant TAVO", where + "a stopped request changed the form");
+  for (const char* key : {"splits", "distances", "band"}) {
+    if (value.contains(key))
+      check(value[key].empty() == stopped, where + "\"" + key + "\" empty or not wrongly");
+  }
   return false;
 }
 

@@ -63,6 +63,9 @@ BATCH_LINES = [
     b'{"distance": "5"}\x00{"distance": "6"}\n\x00\n',
     b"[" * 2000 + b"]" * 2000 + b"\n" + b'{"a": ' + b"{" * 1000 + b"\n",
     b'{"distance": "' + b"9" * 3000 + b'", "minutes": "20"}\n',
+    b'{"distance": "5", "distance_unit": "km", "minutes": "20", "target": "m", "splits": true, "band": true, '
+    b'"goal": "3:10:00", "band_every": "1mi", "band_split": "-2", "distances": "3000m,10mi"}\n'
+    b'{"minutes": "", "splits": true, "distances": "50km"}\n{"band": false, "goal": "x"}\n',
 ]
 
 

@@ -33,6 +33,9 @@ cases=(
   "half marathon|tavo --distance 5 --km --minutes 20 --target "
   "|tavo --minutes "
   "$races|tavo --minutes 20 "
+  "1km 1mi|tavo 5km 20:00 --band-every 1"
+  "|tavo 5km 20:00 --goal "
+  "$races|tavo --goal 3:10:00 "
 )
 for case in "${cases[@]}"; do
   expected=${case%%|*}

@@ -2,6 +2,7 @@
 
 #include "calculator/distance_text.h"
 #include "request/answer_json.h"
+#include "request/band_options.h"
 #include "request/short_form.h"
 
 namespace tavo {
@@ -10,10 +11,11 @@ namespace {
 
 // The short form's reading of a distance word; metres keep their own
 // reading, the number of metres divided by 1000, as they always had here.
-bool parse_chosen_distance(const std::string& word, ChosenDistance& distance, std::string& error) {
+bool parse_chosen_distance(const std::string& word, ChosenDistance& distance, std::string& error,
+                           const std::string& name) {
   ShortDistance short_distance;
   if (!parse_short_distance(word, short_distance, error, "distance")) {
-    error = "--distances: " + error;
+    error = name + ": " + error;
     return false;
   }
   const double km = !short_distance.metres.empty()
@@ -21,7 +23,7 @@ bool parse_chosen_distance(const std::string& word, ChosenDistance& distance, st
                         : distance_text_km(short_distance.text.c_str(),
                                            short_distance.in_miles ? DistanceUnit::miles : DistanceUnit::km);
   if (!(km >= SHORTEST_KM && km <= LONGEST_KM)) {
-    error = "--distances: " + word + " is not between 1.5 and 50 km";
+    error = name + ": " + word + " is not between 1.5 and 50 km";
     return false;
   }
   distance = {km, word};
@@ -30,8 +32,8 @@ bool parse_chosen_distance(const std::string& word, ChosenDistance& distance, st
 
 }  // namespace
 
-bool parse_distance_list(const std::string& list, std::vector<ChosenDistance>& distances,
-                         std::string& error) {
+bool parse_distance_list(const std::string& list, std::vector<ChosenDistance>& distances, std::string& error,
+                         const char* name) {
   distances.clear();
   std::string::size_type start = 0;
   for (;;) {
@@ -40,14 +42,40 @@ bool parse_distance_list(const std::string& list, std::vector<ChosenDistance>& d
         list.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
     ChosenDistance distance;
     if (word.empty()) {
-      error = "--distances: an empty distance in \"" + list + "\"; separate distances with single commas";
+      error = std::string(name) + ": an empty distance in \"" + list +
+              "\"; separate distances with single commas";
       return false;
     }
-    if (!parse_chosen_distance(word, distance, error)) return false;
+    if (!parse_chosen_distance(word, distance, error, name)) return false;
     distances.push_back(std::move(distance));
     if (comma == std::string::npos) return true;
     start = comma + 1;
   }
+}
+
+bool read_extra_texts(const ExtraTexts& texts, ExtraRequest& extras, std::string& error) {
+  extras = ExtraRequest{};
+  extras.splits = texts.splits.value_or(false);
+  const bool band_option = texts.goal || texts.band_every || texts.band_split;
+  if (texts.band == false && band_option) {
+    error = "\"band\" is false, but a band option asks for the band";
+    return false;
+  }
+  extras.band = texts.band.value_or(false) || band_option;
+  // In byte order of the keys: band_every, band_split, distances, goal.
+  if (texts.band_every &&
+      !parse_band_spacing(*texts.band_every, extras.band_spacing, error, "\"band_every\"")) {
+    return false;
+  }
+  if (texts.band_split &&
+      !parse_split_percent(*texts.band_split, extras.band_split_percent, error, "\"band_split\"")) {
+    return false;
+  }
+  if (texts.distances && !parse_distance_list(*texts.distances, extras.distances, error, "\"distances\"")) {
+    return false;
+  }
+  if (texts.goal && !parse_goal_time(*texts.goal, extras.band_goal_min, error, "\"goal\"")) return false;
+  return true;
 }
 
 ExtraResults extra_results(const ExtraRequest& request, const AcceptedRequest* accepted,
@@ -61,6 +89,10 @@ ExtraResults extra_results(const ExtraRequest& request, const AcceptedRequest* a
       if (on_warning) on_warning(text);
     };
     results.distances = distance_lines(*accepted, request.distances, warn);
+  }
+  if (request.band) {
+    results.band =
+        band_lines(*accepted, request.band_goal_min, request.band_spacing, request.band_split_percent);
   }
   return results;
 }
@@ -80,6 +112,10 @@ std::string answer_json_with_extras(const Answer& answer, const ExtraRequest& re
     out += ", \"distance_warnings\": ";
     append_json_list(out, results.distance_warnings);
   }
+  if (request.band) {
+    out += ", \"band\": ";
+    append_json_list(out, results.band);
+  }
   out += '}';
   return out;
 }
@@ -92,6 +128,10 @@ void print_extras(const Answer& answer, const ExtraRequest& request, std::ostrea
   if (!request.distances.empty()) {
     out << '\n';
     for (const std::string& line : answer.extras.distances) out << line << '\n';
+  }
+  if (request.band) {
+    out << '\n';
+    for (const std::string& line : answer.extras.band) out << line << '\n';
   }
 }
 

@@ -7,8 +7,9 @@
 // 50 km, with metres allowed too ("3000m"); each keeps its word as its
 // label. In JSON the extras sit under keys of their own, present only when
 // asked for: "splits", "distances" and "distance_warnings" (the warnings
-// of the chosen distances' predictions, in order); a stopped request has
-// empty lists there.
+// of the chosen distances' predictions, in order), and "band"; a stopped
+// request has empty lists there. The band's options are read by
+// band_options.h.
 //
 //   "3000m,2mi,10mi,25km" -> 3, 3.218688, 16.09344, 25 km
 //   "60km"                -> error "--distances: 60km is not between 1.5 and 50 km"
@@ -16,6 +17,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -26,8 +28,25 @@
 
 namespace tavo {
 
-// On failure, returns false and says why in `error`.
-bool parse_distance_list(const std::string& list, std::vector<ChosenDistance>& distances, std::string& error);
+// On failure, returns false and says why in `error`, naming the list as
+// `name`.
+bool parse_distance_list(const std::string& list, std::vector<ChosenDistance>& distances, std::string& error,
+                         const char* name = "--distances");
+
+// The extras as the batch schema and the page give them: texts, each
+// present or not. The band is asked for by `band` or by any of its options.
+struct ExtraTexts {
+  std::optional<bool> splits;
+  std::optional<std::string> distances;
+  std::optional<bool> band;  // false with a band option is an error
+  std::optional<std::string> goal;
+  std::optional<std::string> band_every;
+  std::optional<std::string> band_split;
+};
+
+// Reads them under the batch schema's names ("\"goal\": ..."); on failure,
+// returns false with the first wrong key's error, in the keys' byte order.
+bool read_extra_texts(const ExtraTexts& texts, ExtraRequest& extras, std::string& error);
 
 // The asked-for texts of an accepted request; all empty for a stopped one
 // (`accepted` null). `on_warning`, when set, hears each warning as it is

@@ -14,6 +14,7 @@
 
 #include "calculator/extras.h"       // ChosenDistance
 #include "calculator/memory_form.h"  // FormEntries, ShownResults
+#include "calculator/pace_band.h"    // BandSpacing
 
 namespace tavo {
 
@@ -23,14 +24,19 @@ using Request = FormEntries;
 struct ExtraRequest {
   bool splits = false;
   std::vector<ChosenDistance> distances;  // none unless asked for: a list is never empty
+  bool band = false;
+  double band_goal_min = 0;  // 0: the target's prediction, or the race's time
+  BandSpacing band_spacing;
+  double band_split_percent = 0;
 
-  bool any() const { return splits || !distances.empty(); }
+  bool any() const { return splits || !distances.empty() || band; }
 };
 
 struct ExtraResults {
   std::vector<std::string> splits;
   std::vector<std::string> distances;
   std::vector<std::string> distance_warnings;
+  std::vector<std::string> band;
 };
 
 // What the form shows (stopped, warnings, result fields, lists), and the

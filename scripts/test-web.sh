@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/ensure-packages.sh cmake ninja-build g++ nlohmann-json3-dev libcli11-dev libgtest-dev libbenchmark-dev \
-  emscripten nodejs chromium python3
+  emscripten nodejs chromium python3 poppler-utils
 command -v npm >/dev/null || scripts/ensure-packages.sh npm
 
 scripts/build-web.sh

@@ -2,9 +2,11 @@
 
 #include <emscripten/emscripten.h>
 
+#include <optional>
 #include <string>
 
 #include "request/answer_json.h"
+#include "request/extra_results.h"
 #include "request/pace_axis.h"
 #include "request/request.h"
 #include "request/typed_answer.h"
@@ -18,6 +20,8 @@ tavo::FormEntries entries;
 // What the calculator was last given: the chart plots its distances.
 tavo::FormEntries calculated_entries;
 std::string answer;
+// The extra results' option texts: distances, goal, band_every, band_split.
+std::string extra_texts[4];
 
 std::string* field_text(int field) {
   switch (field) {
@@ -59,6 +63,34 @@ EMSCRIPTEN_KEEPALIVE const char* tavo_calculate_typed(int distance_in_miles, int
   entries.distance_in_miles = distance_in_miles != 0;
   entries.target_in_miles = target_in_miles != 0;
   answer = tavo::typed_answer_json(entries, &calculated_entries);
+  return answer.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE char* tavo_extra_buffer(int option, std::size_t length) {
+  if (option < 0 || option >= 4) return nullptr;
+  extra_texts[option].assign(length, '\0');
+  return extra_texts[option].data();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* tavo_calculate_extras(int distance_in_miles, int target_in_miles, int splits,
+                                                       int band) {
+  entries.distance_in_miles = distance_in_miles != 0;
+  entries.target_in_miles = target_in_miles != 0;
+  tavo::ExtraTexts texts;
+  texts.splits = splits != 0;
+  texts.band = band != 0;
+  std::optional<std::string>* const options[] = {&texts.distances, &texts.goal, &texts.band_every,
+                                                  &texts.band_split};
+  for (int i = 0; i < 4; ++i) {
+    if (!extra_texts[i].empty()) *options[i] = extra_texts[i];
+  }
+  tavo::ExtraRequest extras;
+  std::string error;
+  if (!tavo::read_extra_texts(texts, extras, error)) {
+    answer = tavo::error_json(error);
+  } else {
+    answer = tavo::answer_json_with_extras(tavo::run_request(entries, nullptr, extras), extras);
+  }
   return answer.c_str();
 }
 

@@ -48,4 +48,13 @@ double tavo_plot_distance(int row, int in_miles);
 // minutes (request/pace_axis.h), as a JSON list of texts, valid until the
 // next call.
 const char* tavo_pace_ticks(double fastest_min, double slowest_min, int most_ticks);
+
+// The same request with extra results, answered as `tavo --batch` answers a
+// line holding the same keys: option 0 "distances", 1 "goal", 2
+// "band_every", 3 "band_split", each a text given through
+// tavo_extra_buffer (an empty text is no option), and "splits" and "band"
+// as flags. Options that cannot be read give {"error": "..."} naming the
+// key, as a batch line does without its "line N: ".
+char* tavo_extra_buffer(int option, std::size_t length);
+const char* tavo_calculate_extras(int distance_in_miles, int target_in_miles, int splits, int band);
 }

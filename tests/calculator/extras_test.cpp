@@ -1,6 +1,6 @@
-// Splits and chosen distances beside a request: their exact lines, the
-// even-pace band for the target or the race, dashes with no training speed,
-// and a warning for each chosen distance whose prediction fails.
+// Splits, the band and chosen distances beside a request: their exact
+// lines, the band over the target or the race, dashes with no training
+// speed, and a warning for each chosen distance whose prediction fails.
 #include "calculator/extras.h"
 
 #include <gtest/gtest.h>
@@ -26,66 +26,83 @@ AcceptedRequest accepted_request(const FormEntries& typed) {
   return accepted;
 }
 
-// Intervals, Reps and Threshold for 5 km in 20:00 (index 49.8).
-const Texts PACE_SPLITS_OF_20_MIN_5_KM = {
+// The session splits of 5 km in 20:00 (index 49.8): rep pace 88.2 s per
+// 400 m, interval pace 94.2, threshold 6:52.8 per mile, marathon 3:11:17.
+const Texts SPLITS_OF_20_MIN_5_KM = {
     "Splits",
-    "Intervals",
-    "  200 m   0:47.1",
-    "  300 m   1:10.7",
-    "  400 m   1:34.2",
-    "  600 m   2:21.3",
-    "  800 m   3:08.5",
-    " 1000 m   3:55.6",
-    " 1200 m   4:42.7",
-    "  1 mi    6:19.1",
+    "Strides",
+    "  100 m   0:22.1",
+    "  150 m   0:33.1",
     "Reps",
     "  200 m   0:44.1",
     "  300 m   1:06.2",
     "  400 m   1:28.2",
     "  600 m   2:12.3",
     "  800 m   2:56.5",
-    " 1000 m   3:40.6",
-    " 1200 m   4:24.7",
-    "  1 mi    5:55.0",
+    "Intervals",
+    "  400 m   1:34.2",
+    "  600 m   2:21.3",
+    "  800 m   3:08.5",
+    " 1000 m   3:55.6",
+    " 1200 m   4:42.7",
+    " 1600 m   6:16.9",
     "Threshold",
     "  400 m   1:42.6",
     "  1 km    4:16.5",
     "  1 mi    6:52.8",
+    " 20 min     4.68 km",
+    " 20 min     2.91 mi",
+    "Marathon pace",
+    "  1 mi    7:17.7",
+    "  1 km    4:32.0",
 };
 
-Texts with_even_pace(Texts lines, const Texts& even_pace) {
-  lines.insert(lines.end(), even_pace.begin(), even_pace.end());
-  return lines;
+TEST(Splits, TheSessionsOfARace) {
+  EXPECT_EQ(splits_lines(accepted_request({"5", KM, "", "20", ""})), SPLITS_OF_20_MIN_5_KM);
+  // A target changes none of them.
+  EXPECT_EQ(splits_lines(accepted_request({"5", KM, "", "20", "", "10", KM})), SPLITS_OF_20_MIN_5_KM);
 }
 
-TEST(Splits, EvenPaceOverTheRaceWithoutATarget) {
-  EXPECT_EQ(splits_lines(accepted_request({"5", KM, "", "20", ""})),
-            with_even_pace(
-                PACE_SPLITS_OF_20_MIN_5_KM,
-                {"Even pace", "  1 km    4:00.0", "  1 mi    6:26.2", "  2 km    8:00.0", "  3 km     12:00",
-                 "  2 mi     12:52", "  4 km     16:00", "  3 mi     19:19", "Finish     20:00"}));
-}
-
-TEST(Splits, EvenPaceOverTheTargetWhenThereIsOne) {
-  const Texts lines = splits_lines(accepted_request({"5", KM, "", "20", "", "10", KM}));
-  const Texts even_pace(lines.begin() + static_cast<long>(PACE_SPLITS_OF_20_MIN_5_KM.size()), lines.end());
-  EXPECT_EQ(even_pace, (Texts{"Even pace", "  1 km    4:08.8", "  1 mi    6:40.4", "  2 km    8:17.6",
-                              "  3 km     12:26", "  2 mi     13:21", "  4 km     16:35", "  3 mi     20:01",
-                              "  5 km     20:44", "  6 km     24:53", "  4 mi     26:42", "  7 km     29:01",
-                              "  8 km     33:10", "  5 mi     33:22", "  9 km     37:19", "  6 mi     40:02",
-                              "Finish     41:28"}));
+TEST(Splits, EachScaledFromTheUnroundedPace) {
+  // 10 km in 40:00: reps at 85.1 s per 400 m shown, 85.0766... unrounded,
+  // so 800 m reads 2:50.1, not twice 1:25.1; intervals at 91.0766...
+  const Texts lines = splits_lines(accepted_request({"10", KM, "", "40", ""}));
+  EXPECT_EQ(lines[7], "  400 m   1:25.1");
+  EXPECT_EQ(lines[9], "  800 m   2:50.1");
+  EXPECT_EQ(lines[11], "  400 m   1:31.1");
+  EXPECT_EQ(lines[15], " 1200 m   4:33.2");
 }
 
 TEST(Splits, NoTrainingSpeedShowsDashesForThePaces) {
   const Texts lines = splits_lines(accepted_request({"10", KM, "", "", "313"}));
-  for (std::size_t i = 0; i < PACE_SPLITS_OF_20_MIN_5_KM.size(); ++i) {
+  ASSERT_EQ(lines.size(), SPLITS_OF_20_MIN_5_KM.size());
+  for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::string& line = lines[i];
-    const bool is_heading = line == "Splits" || line == "Intervals" || line == "Reps" || line == "Threshold";
-    if (!is_heading) {
+    if (SPLITS_OF_20_MIN_5_KM[i].size() < 16) {
+      EXPECT_EQ(line, SPLITS_OF_20_MIN_5_KM[i]) << "a heading";
+    } else if (line.rfind(" 20 min ", 0) == 0) {
+      EXPECT_EQ(line.substr(8, 8), "   --.--") << line;
+    } else if (i < 23) {
       EXPECT_EQ(line.substr(8), "   --:--") << line;
     }
   }
-  EXPECT_EQ(lines.back(), "Finish    5:13.0");
+  // The marathon is still predicted: 24:11 over 26.2 miles.
+  EXPECT_EQ(lines[24], "  1 mi    0:55.3");
+}
+
+TEST(Band, OverTheTargetOrTheRaceForItsPredictionOrAGoal) {
+  const AcceptedRequest race = accepted_request({"5", KM, "", "20", ""});
+  const AcceptedRequest with_target = accepted_request({"5", KM, "", "20", "", "10", KM});
+  const BandSpacing every_5_km{5, false};
+  EXPECT_EQ(
+      band_lines(race, 0, every_5_km, 0),
+      (Texts{"Pace band, every 5 km, even", "Halfway    10:00   4:00.0/km", "Finish     20:00   4:00.0/km"}));
+  EXPECT_EQ(
+      band_lines(with_target, 0, every_5_km, 0),
+      (Texts{"Pace band, every 5 km, even", "Halfway    20:44   4:08.8/km", "Finish     41:28   4:08.8/km"}));
+  EXPECT_EQ(
+      band_lines(with_target, 40, every_5_km, 0),
+      (Texts{"Pace band, every 5 km, even", "Halfway    20:00   4:00.0/km", "Finish     40:00   4:00.0/km"}));
 }
 
 TEST(ChosenDistances, EachPredictedAndLabelledAsGiven) {

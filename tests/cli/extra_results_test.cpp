@@ -1,14 +1,16 @@
-// --splits and --distances on the command line: reading the list, the JSON
-// keys that appear only when asked for, and the roster's extra columns, with
-// a chosen distance's warning among the row's messages.
+// --splits, --distances and the band: reading the list, the JSON keys that
+// appear only when asked for, the roster's extra columns, with a chosen
+// distance's warning among the row's messages, and the batch schema's keys.
 #include "request/extra_results.h"
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 
 #include "calculator/distance_text.h"
+#include "cli/batch.h"
 #include "cli/roster.h"
 #include "request/answer_json.h"
 #include "request/short_form.h"
@@ -77,9 +79,12 @@ TEST(DistanceList, WholeMetresReadAlikeInTheShortFormAndTheList) {
   }
 }
 
+// Splits, the chosen distances and a band every 5 km.
 ExtraRequest splits_and(const char* list) {
   ExtraRequest extras;
   extras.splits = true;
+  extras.band = true;
+  extras.band_spacing = {5, false};
   std::string error;
   EXPECT_TRUE(parse_distance_list(list, extras.distances, error)) << error;
   return extras;
@@ -95,11 +100,12 @@ TEST(ExtraJson, KeysOnlyWhenAskedAndTheAnswerOtherwiseUnchanged) {
       answer_json_with_extras(run_request(five_km_in_20_min, nullptr, extras), extras);
   ASSERT_EQ(with_extras.rfind(plain.substr(0, plain.size() - 1), 0), 0u) << "own keys first, unchanged";
   const std::string extra_keys = with_extras.substr(plain.size() - 1);
-  EXPECT_EQ(extra_keys.rfind(", \"splits\": [\"Splits\", \"Intervals\", \"  200 m   0:47.1\"", 0), 0u)
+  EXPECT_EQ(extra_keys.rfind(", \"splits\": [\"Splits\", \"Strides\", \"  100 m   0:22.1\"", 0), 0u)
       << extra_keys;
   EXPECT_NE(
-      extra_keys.find("\"Finish     20:00\"], \"distances\": [\"Other Distances\", \"3000m      11:35\"], "
-                      "\"distance_warnings\": []}"),
+      extra_keys.find("\"  1 km    4:32.0\"], \"distances\": [\"Other Distances\", \"3000m      11:35\"], "
+                      "\"distance_warnings\": [], \"band\": [\"Pace band, every 5 km, even\", "
+                      "\"Halfway    10:00   4:00.0/km\", \"Finish     20:00   4:00.0/km\"]}"),
       std::string::npos)
       << extra_keys;
 
@@ -107,7 +113,7 @@ TEST(ExtraJson, KeysOnlyWhenAskedAndTheAnswerOtherwiseUnchanged) {
   const Request no_time{"5", false, "", "", "", "", true};
   const std::string stopped = answer_json_with_extras(run_request(no_time, nullptr, extras), extras);
   const std::string stopped_ending =
-      "[\"Common Equivalents\"], \"splits\": [], \"distances\": [], \"distance_warnings\": []}";
+      "[\"Common Equivalents\"], \"splits\": [], \"distances\": [], \"distance_warnings\": [], \"band\": []}";
   EXPECT_EQ(stopped.substr(stopped.size() - stopped_ending.size()), stopped_ending);
 }
 
@@ -126,15 +132,15 @@ TEST(ExtraColumns, TheRosterAddsThemBeforeItsWarnings) {
   std::getline(lines, slow);
   EXPECT_EQ(
       header.substr(header.find(",marathon,")),
-      ",marathon,interval_200m,interval_300m,interval_400m,interval_600m,interval_800m,interval_1000m,"
-      "interval_1200m,interval_1mi,reps_200m,reps_300m,reps_400m,reps_600m,reps_800m,reps_1000m,reps_1200m,"
-      "reps_1mi,threshold_400m,threshold_1km,threshold_1mi,even_pace,3000m,30km,warnings");
+      ",marathon,strides_100m,strides_150m,reps_200m,reps_300m,reps_400m,reps_600m,reps_800m,interval_400m,"
+      "interval_600m,interval_800m,interval_1000m,interval_1200m,interval_1600m,threshold_400m,threshold_1km,"
+      "threshold_1mi,threshold_20min_km,threshold_20min_mi,marathon_per_mile,marathon_per_km,3000m,30km,band,"
+      "warnings");
   EXPECT_EQ(
       ann.substr(ann.find(",3:11:17,")),
-      ",3:11:17,0:00:47.1,0:01:10.7,0:01:34.2,0:02:21.3,0:03:08.5,0:03:55.6,0:04:42.7,0:06:19.1,0:00:44.1,0:01:06.2,0:01:28.2,0:02:12.3,0:02:56.5,"
-      "0:03:40.6,0:04:24.7,0:05:55.0,0:01:42.6,0:04:16.5,0:06:52.8,"
-      "1 km 4:00.0; 1 mi 6:26.2; 2 km 8:00.0; 3 km 12:00; 2 mi 12:52; 4 km 16:00; 3 mi 19:19; Finish 20:00,"
-      "0:11:35,2:13:38,");
+      ",3:11:17,0:00:22.1,0:00:33.1,0:00:44.1,0:01:06.2,0:01:28.2,0:02:12.3,0:02:56.5,0:01:34.2,0:02:21.3,"
+      "0:03:08.5,0:03:55.6,0:04:42.7,0:06:16.9,0:01:42.6,0:04:16.5,0:06:52.8,4.68,2.91,0:07:17.7,0:04:32.0,"
+      "0:11:35,2:13:38,Halfway 10:00 4:00.0/km; Finish 20:00 4:00.0/km,");
   // Index 0.1: every prediction but the race's own distance runs out of
   // steps, the chosen ones too, and their warnings follow the request's own.
   const std::string slow_warnings = slow.substr(slow.rfind(',') + 1);
@@ -142,6 +148,72 @@ TEST(ExtraColumns, TheRosterAddsThemBeforeItsWarnings) {
   for (int i = 0; i < 7 + 2; ++i)
     expected_warnings += i == 0 ? "Convergence failure" : "; Convergence failure";
   EXPECT_EQ(slow_warnings, expected_warnings);
+}
+
+TEST(ExtraBatchKeys, AskForTheExtrasAndLeaveOtherAnswersAlone) {
+  const std::string request = R"("distance": "10", "distance_unit": "km", "minutes": "40")";
+  std::istringstream in("{" + request + "}\n" +                                          //
+                        "{" + request + R"(, "splits": false, "band": false})" + "\n" +  //
+                        "{" + request + R"(, "goal": "39:00", "band_every": "5km", "band_split": "-1"})" +
+                        "\n" + "{" + request + R"(, "band": true, "distances": "3000m"})" + "\n" +  //
+                        "{" + request + R"(, "splits": true})" + "\n");
+  std::ostringstream out;
+  EXPECT_EQ(run_batch(in, out), 0);
+  std::istringstream lines(out.str());
+  std::string plain, unasked, goal, band_and_distances, splits;
+  std::getline(lines, plain);
+  std::getline(lines, unasked);
+  std::getline(lines, goal);
+  std::getline(lines, band_and_distances);
+  std::getline(lines, splits);
+  EXPECT_EQ(unasked, plain);
+  const std::string own_keys = plain.substr(0, plain.size() - 1);
+  EXPECT_EQ(
+      goal,
+      own_keys +
+          ", \"band\": [\"Pace band, every 5 km, 1.0% negative split\", \"Halfway    19:42   3:56.3/km\", "
+          "\"Finish     39:00   3:51.7/km\"]}");
+  EXPECT_EQ(band_and_distances, own_keys +
+                                    ", \"distances\": [\"Other Distances\", \"3000m      11:10\"], "
+                                    "\"distance_warnings\": [], \"band\": "
+                                    "[\"Pace band, every 1 km, even\", \"  1 km    4:00.0   4:00.0/km\", \"  "
+                                    "2 km    8:00.0   4:00.0/km\", "
+                                    "\"  3 km     12:00   4:00.0/km\", \"  4 km     16:00   4:00.0/km\", "
+                                    "\"Halfway    20:00   4:00.0/km\", "
+                                    "\"  6 km     24:00   4:00.0/km\", \"  7 km     28:00   4:00.0/km\", \"  "
+                                    "8 km     32:00   4:00.0/km\", "
+                                    "\"  9 km     36:00   4:00.0/km\", \"Finish     40:00   4:00.0/km\"]}");
+  EXPECT_EQ(splits.rfind(own_keys + ", \"splits\": [\"Splits\", \"Strides\", ", 0), 0u) << splits;
+}
+
+TEST(ExtraBatchKeys, WrongValuesAreLineErrors) {
+  const struct {
+    const char* line;
+    const char* error;
+  } cases[] = {
+      {R"({"splits": "yes"})", "\"splits\" must be true or false"},
+      {R"({"band": 1})", "\"band\" must be true or false"},
+      {R"({"goal": 39})", "\"goal\" must be a string"},
+      {R"({"band": false, "band_split": "-2"})", "\"band\" is false, but a band option asks for the band"},
+      {R"({"goal": "0:00"})", "\"goal\": the goal time \"0:00\" must be more than zero"},
+      {R"({"band_every": "400m"})",
+       "\"band_every\": cannot read the spacing \"400m\": give a whole number from 1 to 50 with km or mi "
+       "(1km, "
+       "5km, 1mi)"},
+      {R"({"distances": "60km"})", "\"distances\": 60km is not between 1.5 and 50 km"},
+      // Of several wrong keys, the first in byte order.
+      {R"({"splits": 1, "goal": 1, "band": 1})", "\"band\" must be true or false"},
+      {R"({"goal": "x", "band_every": "x"})",
+       "\"band_every\": cannot read the spacing \"x\": give a whole number from 1 to 50 with km or mi (1km, "
+       "5km, "
+       "1mi)"},
+  };
+  for (const auto& c : cases) {
+    std::istringstream in(std::string(c.line) + "\n");
+    std::ostringstream out;
+    EXPECT_EQ(run_batch(in, out), 1) << c.line;
+    EXPECT_EQ(out.str(), "{\"error\": " + nlohmann::json("line 1: " + std::string(c.error)).dump() + "}\n");
+  }
 }
 
 }  // namespace

@@ -77,6 +77,20 @@ same "the extras follow the usual results, each after an empty line" "$(printf '
   "$(printf '\nOther Distances\n3000m      11:35')"
 same "the usual results are unchanged by the extras" "$(printf "%s\n" "$with_splits" | head -23)" \
   "$("$tavo" 5km 20:00)"
+with_band=$("$tavo" 10km 40:00 --goal 39:00 --band-every 5km --band-split=-1); check "a band" 0 $?
+same "the band follows the usual results" "$(printf '%s\n' "$with_band" | tail -4)" \
+  "$(printf '\nPace band, every 5 km, 1.0%% negative split\nHalfway    19:42   3:56.3/km\nFinish     39:00   3:51.7/km')"
+same "a negative split's sign is read after a space too" \
+  "$("$tavo" 10km 40:00 --band-split -1 --band-every 5km | tail -3)" \
+  "$("$tavo" 10km 40:00 --band-split=-1% --band-every 5km | tail -3)"
+for bad in "--goal 0:00" "--band-every 1.5km" "--band-split 60" "--batch --band" "--batch --goal 3:00"; do
+  "$tavo" 10km 40:00 $bad </dev/null >/dev/null 2>&1; check "bad band use: $bad" 2 $?
+done
+message=$("$tavo" 10km 40:00 --goal 3h 2>&1 >/dev/null)
+same "an unreadable goal says so" "$message" \
+  "tavo: --goal: cannot read the time \"3h\": give it as [h:]m:s, for example 20:00 or 3:10:00"
+printf 'distance,time\n10km,40:00\n' | "$tavo" --csv --band-every 5km --goal 39:00 | grep -q ',band,warnings' ||
+  { echo "FAIL: a roster's band column"; failures=$((failures + 1)); }
 
 "$tavo" 5km 20:00 >/dev/full 2>/dev/null; check "answers that cannot be written" 3 $?
 

@@ -7,6 +7,7 @@
 // Either way the results on show stay, marked as the previous request's.
 // Warnings are listed in the order raised until dismissed. The fields live
 // in the query string, so a link restores and recalculates a request.
+import { showRaceDay } from './band.js';
 import { drawChart } from './chart.js';
 import { loadCore } from './core.js';
 import { FIELDS, UNIT_KEYS, makeFields } from './fields.js';
@@ -151,7 +152,11 @@ async function calculate() {
       showAlerts(answer.warnings, 'warning');
       reply.faults.forEach((fault, i) => fault && fields.markFault(fault, answer.warnings[i]));
       if (answer.stopped) keepPrevious(`Stopped by a check (read as ${reply.read_as})`);
-      else showResults(reply);
+      else {
+        showResults(reply);
+        // Race day works from the texts the calculator was given, as read.
+        showRaceDay(core, reply.given);
+      }
     }
   }
   afterCalculation();

@@ -20,6 +20,8 @@
 import createTavoCore from './tavo_core.mjs';
 
 export const FIELDS = ['distance', 'hours', 'minutes', 'seconds', 'target'];
+// The extra results' option texts, in the module's order; an empty text is no option.
+export const EXTRA_OPTIONS = ['distances', 'goal', 'band_every', 'band_split'];
 export const PLOT_TARGET_ROW = 8;
 export const PLOT_SOURCE_ROW = 9;
 
@@ -36,8 +38,8 @@ export function characterAboveLatin1(text) {
 export async function loadCore(moduleOptions = {}) {
   const core = await createTavoCore(moduleOptions);
 
-  function enter(fieldNumber, text) {
-    const start = core._tavo_field_buffer(fieldNumber, text.length);
+  function enter(fieldNumber, text, buffer = core._tavo_field_buffer) {
+    const start = buffer(fieldNumber, text.length);
     const heap = core.HEAPU8;
     for (let i = 0; i < text.length; i++) heap[start + i] = text.charCodeAt(i);
   }
@@ -67,6 +69,23 @@ export async function loadCore(moduleOptions = {}) {
   return {
     calculate: (request) => run(request, core._tavo_calculate),
     calculateTyped: (request) => run(request, core._tavo_calculate_typed),
+    // The same request with its extras (`splits`, `band` and the texts of
+    // EXTRA_OPTIONS), answered as `tavo --batch` answers that line.
+    calculateWithExtras(request) {
+      for (const key of [...FIELDS, ...EXTRA_OPTIONS]) {
+        const character = characterAboveLatin1(request[key] ?? '');
+        if (character !== null) return { field: key, character };
+      }
+      FIELDS.forEach((field, fieldNumber) => enter(fieldNumber, request[field] ?? ''));
+      EXTRA_OPTIONS.forEach((key, option) => enter(option, request[key] ?? '', core._tavo_extra_buffer));
+      const answerStart = core._tavo_calculate_extras(
+        request.distance_unit === 'km' ? 0 : 1,
+        request.target_unit === 'km' ? 0 : 1,
+        request.splits ? 1 : 0,
+        request.band ? 1 : 0,
+      );
+      return { answer: readAnswer(answerStart) };
+    },
     // Distances of the chart's points: the equivalents' rows, then the
     // target of the last request (0 for none), then its race, in miles or km.
     plotDistance(row, inMiles) {

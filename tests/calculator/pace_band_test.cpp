@@ -1,0 +1,181 @@
+// The pace band at its edges: halfway on a mark, splits that carry at
+// x:59.95, the longest band, marks in one unit over a race typed in the
+// other, and splits that bend the band but finish on the goal.
+#include "calculator/pace_band.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "calculator/distance_text.h"
+#include "calculator/time_texts.h"
+
+namespace tavo {
+namespace {
+
+using Texts = std::vector<std::string>;
+constexpr BandSpacing EVERY_KM{1, false};
+constexpr BandSpacing EVERY_MILE{1, true};
+
+TEST(PaceBand, WholeBandsAtTheEdges) {
+  const struct {
+    const char* what;
+    double distance_km;
+    double goal_min;
+    BandSpacing spacing;
+    double split_percent;
+    Texts lines;
+  } cases[] = {
+      {"halfway exactly on a mark gives way to the halfway row",
+       10,
+       40,
+       EVERY_KM,
+       0,
+       {"Pace band, every 1 km, even", "  1 km    4:00.0   4:00.0/km", "  2 km    8:00.0   4:00.0/km",
+        "  3 km     12:00   4:00.0/km", "  4 km     16:00   4:00.0/km", "Halfway    20:00   4:00.0/km",
+        "  6 km     24:00   4:00.0/km", "  7 km     28:00   4:00.0/km", "  8 km     32:00   4:00.0/km",
+        "  9 km     36:00   4:00.0/km", "Finish     40:00   4:00.0/km"}},
+      // 49:59.5 over 10 km: the first km is 4:59.95, which carries to 5:00.0;
+      // 9:59.9 does not carry; 14:59.85 carries as a whole second.
+      {"splits on x:59.95 carry, none shows 60",
+       10,
+       49 + 59.5 / 60,
+       EVERY_KM,
+       0,
+       {"Pace band, every 1 km, even", "  1 km    5:00.0   5:00.0/km", "  2 km    9:59.9   5:00.0/km",
+        "  3 km     15:00   5:00.0/km", "  4 km     20:00   5:00.0/km", "Halfway    25:00   5:00.0/km",
+        "  6 km     30:00   5:00.0/km", "  7 km     35:00   5:00.0/km", "  8 km     40:00   5:00.0/km",
+        "  9 km     45:00   5:00.0/km", "Finish     50:00   5:00.0/km"}},
+      // The race 6.21371192237334 mi is a hair over 10 km: no 10 km mark at
+      // the finish's time.
+      {"a mile race a hair past a whole km",
+       distance_text_km("6.21371192237334", DistanceUnit::miles),
+       40,
+       EVERY_KM,
+       0,
+       {"Pace band, every 1 km, even", "  1 km    4:00.0   4:00.0/km", "  2 km    8:00.0   4:00.0/km",
+        "  3 km     12:00   4:00.0/km", "  4 km     16:00   4:00.0/km", "Halfway    20:00   4:00.0/km",
+        "  6 km     24:00   4:00.0/km", "  7 km     28:00   4:00.0/km", "  8 km     32:00   4:00.0/km",
+        "  9 km     36:00   4:00.0/km", "Finish     40:00   4:00.0/km"}},
+      {"the same race in miles keeps its 6 mi mark, 343 m out",
+       distance_text_km("6.21371192237334", DistanceUnit::miles),
+       40,
+       EVERY_MILE,
+       0,
+       {"Pace band, every 1 mi, even", "  1 mi    6:26.2   6:26.2/mi", "  2 mi     12:52   6:26.2/mi",
+        "  3 mi     19:19   6:26.2/mi", "Halfway    20:00   6:26.2/mi", "  4 mi     25:45   6:26.2/mi",
+        "  5 mi     32:11   6:26.2/mi", "  6 mi     38:37   6:26.2/mi", "Finish     40:00   6:26.2/mi"}},
+      // A negative split of 2 %: the first half at 1.02 times the even pace,
+      // the second at 0.98; 2:59:59.6 finishes as 3:00:00, carried into the
+      // hours, and halfway is 1:31:47.8.
+      {"a negative split finishes on the goal",
+       MARATHON_KM,
+       179 + 59.6 / 60,
+       {5, false},
+       -2,
+       {"Pace band, every 5 km, 2.0% negative split", "  5 km     21:45   4:21.1/km",
+        " 10 km     43:31   4:21.1/km", " 15 km   1:05:16   4:21.1/km", " 20 km   1:27:01   4:21.1/km",
+        "Halfway  1:31:48   4:21.1/km", " 25 km   1:48:07   4:10.8/km", " 30 km   2:09:01   4:10.8/km",
+        " 35 km   2:29:55   4:10.8/km", " 40 km   2:50:49   4:10.8/km", "Finish   3:00:00   4:10.8/km"}},
+      {"a negative split over 10 km",
+       10,
+       40,
+       EVERY_KM,
+       -2,
+       {"Pace band, every 1 km, 2.0% negative split", "  1 km    4:04.8   4:04.8/km",
+        "  2 km    8:09.6   4:04.8/km", "  3 km     12:14   4:04.8/km", "  4 km     16:19   4:04.8/km",
+        "Halfway    20:24   4:04.8/km", "  6 km     24:19   3:55.2/km", "  7 km     28:14   3:55.2/km",
+        "  8 km     32:10   3:55.2/km", "  9 km     36:05   3:55.2/km", "Finish     40:00   3:55.2/km"}},
+      {"a positive split runs the first half faster",
+       10,
+       40,
+       {2, false},
+       3.5,
+       {"Pace band, every 2 km, 3.5% positive split", "  2 km    7:43.2   3:51.6/km",
+        "  4 km     15:26   3:51.6/km", "Halfway    19:18   3:51.6/km", "  6 km     23:26   4:08.4/km",
+        "  8 km     31:43   4:08.4/km", "Finish     40:00   4:08.4/km"}},
+      {"a spacing longer than the race leaves halfway and the finish",
+       5,
+       20,
+       {10, true},
+       0,
+       {"Pace band, every 10 mi, even", "Halfway    10:00   6:26.2/mi", "Finish     20:00   6:26.2/mi"}},
+      {"a spacing under 1, outside the contract, gives no marks rather than no end",
+       5,
+       20,
+       {0, false},
+       0,
+       {"Pace band, every 0 km, even", "Halfway    10:00   4:00.0/km", "Finish     20:00   4:00.0/km"}},
+      {"no goal (no prediction) shows dashes",
+       5,
+       0,
+       EVERY_KM,
+       0,
+       {"Pace band, every 1 km, even", "  1 km     --:--    --:--/km", "  2 km     --:--    --:--/km",
+        "Halfway    --:--    --:--/km", "  3 km     --:--    --:--/km", "  4 km     --:--    --:--/km",
+        "Finish     --:--    --:--/km"}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(pace_band_lines(c.distance_km, c.goal_min, c.spacing, c.split_percent), c.lines) << c.what;
+  }
+}
+
+TEST(PaceBand, OneKmMarksOverFiftyKm) {
+  const Texts lines = pace_band_lines(50, 240, EVERY_KM, 0);
+  // The heading, 48 marks (25 km is halfway, 50 km the finish), halfway and
+  // the finish.
+  ASSERT_EQ(lines.size(), 51u);
+  EXPECT_EQ(lines[1], "  1 km    4:48.0   4:48.0/km");
+  EXPECT_EQ(lines[25], "Halfway  2:00:00   4:48.0/km");
+  EXPECT_EQ(lines[26], " 26 km   2:04:48   4:48.0/km");
+  EXPECT_EQ(lines[49], " 49 km   3:55:12   4:48.0/km");
+  EXPECT_EQ(lines[50], "Finish   4:00:00   4:48.0/km");
+}
+
+TEST(PaceBand, AZeroSplitIsTheEvenBand) {
+  // Awkward numbers, so that any difference in the arithmetic would show.
+  const double distance_km = distance_text_km("26.2", DistanceUnit::miles);
+  const double goal_min = 197 + 13.37 / 60;
+  const Texts even = pace_band_lines(distance_km, goal_min, EVERY_MILE, 0);
+  EXPECT_EQ(pace_band_lines(distance_km, goal_min, EVERY_MILE, -0.0), even);
+  // A split of a tenth of a per cent moves the rows before the finish.
+  const Texts bent = pace_band_lines(distance_km, goal_min, EVERY_MILE, -0.1);
+  ASSERT_EQ(bent.size(), even.size());
+  EXPECT_NE(bent[14], even[14]);
+  EXPECT_EQ(bent.back().substr(0, 16), even.back().substr(0, 16));
+}
+
+TEST(PaceBand, EverySplitFinishesOnTheGoalAndSlowsTheFirstHalfAsAsked) {
+  const double goal_min = 197 + 13.37 / 60;
+  const Texts even = pace_band_lines(MARATHON_KM, goal_min, EVERY_KM, 0);
+  for (const double split_percent : {-50.0, -7.5, -0.1, 0.1, 4.0, 50.0}) {
+    const Texts lines = pace_band_lines(MARATHON_KM, goal_min, EVERY_KM, split_percent);
+    ASSERT_EQ(lines.size(), even.size()) << split_percent;
+    EXPECT_EQ(lines.back().substr(0, 16), "Finish   3:17:13") << split_percent;
+    // Halfway is lines[22], after 21 marks: behind the even band's for a
+    // negative split, ahead of it for a positive one.
+    ASSERT_EQ(lines[22].substr(0, 8), "Halfway ");
+    EXPECT_EQ(lines[22].substr(8, 8) > even[22].substr(8, 8), split_percent < 0) << lines[22];
+  }
+}
+
+TEST(PaceBand, RowTimesAreTheSplitLinesTexts) {
+  // The band writes its times from a table of whole numbers; they must read
+  // as split_line writes the same times, over every format and carry.
+  const auto time_part = [](const std::string& line) {
+    return line.substr(0, line.find("  ", line.find_first_not_of(' ', 8)));
+  };
+  for (double goal_min = 0.7; goal_min < 7000; goal_min = goal_min * 1.0137 + 0.00731) {
+    const Texts lines = pace_band_lines(10, goal_min, EVERY_KM, 0);
+    ASSERT_EQ(lines.size(), 11u);
+    for (std::size_t row = 1; row < lines.size(); ++row) {
+      const std::string label = lines[row].substr(0, 8);
+      const double at_km = row < 5 ? row : row == 5 ? 5 : row == 10 ? 10 : row;
+      EXPECT_EQ(time_part(lines[row]), split_line(label.c_str(), goal_min * (at_km / 10)).text) << goal_min;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tavo
