@@ -1,14 +1,19 @@
 // What a request costs, and what its texts cost against the C library's.
 //
-// Goals: a whole request at most 3x its model work alone; a result text at
-// most 2x snprintf of the same value; a --batch line and a --csv row each at
-// most 1.5x the same request alone; its splits adding at most 10 percent; a pace band of 1 km marks over a
-// marathon at most 1.5x the request without it. After the table, the program prints
-// these ratios of CPU times measured in the same run.
+// Goals: one result text at most 0.15x snprintf of the same value; a whole
+// request at most 1.3x its model work alone; a request with its splits at
+// most 1.4x the request without; a --batch line and a --csv row each at most
+// 1.3x the same request alone; a pace band of 1 km marks over a marathon at
+// most 1.5x the request without it. After the table, the program prints
+// these ratios of CPU times measured in the same run. The timings of a busy
+// machine move by a tenth or more from run to run:
+// scripts/bench-instructions.sh counts the same work in instructions under
+// callgrind (TAVO_BENCH_ITERATIONS=N runs each benchmark exactly N times).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <map>
 #include <sstream>
@@ -27,11 +32,20 @@
 #include "model/time_split.h"
 #include "model/training_paces.h"
 #include "model/units.h"
+#include "numtext/result_format.h"
 #include "numtext/result_text.h"
 
 namespace {
 
 using namespace tavo;
+
+// TAVO_BENCH_ITERATIONS=N runs each benchmark exactly N times, in one run:
+// for counting its instructions under callgrind
+// (scripts/bench-instructions.sh).
+void fixed_iterations(benchmark::internal::Benchmark* benchmark) {
+  if (const char* iterations = std::getenv("TAVO_BENCH_ITERATIONS"))
+    benchmark->Iterations(std::atol(iterations));
+}
 
 // 5 km in 20:00 with a 10 km target, the whole way: fields to texts.
 void whole_request(benchmark::State& state) {
@@ -42,7 +56,7 @@ void whole_request(benchmark::State& state) {
     benchmark::DoNotOptimize(form.lines(List::equivalents).back().data());
   }
 }
-BENCHMARK(whole_request);
+BENCHMARK(whole_request)->Apply(fixed_iterations);
 
 // The same request with its splits: pace splits and the even-pace band over
 // the 10 km target.
@@ -56,7 +70,7 @@ void request_with_splits(benchmark::State& state) {
     benchmark::DoNotOptimize(splits.back().data());
   }
 }
-BENCHMARK(request_with_splits);
+BENCHMARK(request_with_splits)->Apply(fixed_iterations);
 
 // A marathon target, alone and with a pace band of 1 km marks over it (43
 // rows): the band's cost.
@@ -68,7 +82,7 @@ void marathon_request(benchmark::State& state) {
     benchmark::DoNotOptimize(form.lines(List::equivalents).back().data());
   }
 }
-BENCHMARK(marathon_request);
+BENCHMARK(marathon_request)->Apply(fixed_iterations);
 
 void marathon_request_with_band(benchmark::State& state) {
   InMemoryForm form;
@@ -80,7 +94,7 @@ void marathon_request_with_band(benchmark::State& state) {
     benchmark::DoNotOptimize(band.back().data());
   }
 }
-BENCHMARK(marathon_request_with_band);
+BENCHMARK(marathon_request_with_band)->Apply(fixed_iterations);
 
 // The same request's numbers alone: index, both race paces, training paces,
 // nine predictions; no texts, no form.
@@ -105,20 +119,22 @@ void model_work(benchmark::State& state) {
     benchmark::DoNotOptimize(predicted_sum + km_sec + easy + threshold + interval);
   }
 }
-BENCHMARK(model_work);
+BENCHMARK(model_work)->Apply(fixed_iterations);
 
+// One result text as the program writes its lines: from a format read once.
 void result_text(benchmark::State& state) {
   volatile double index_source = 49.83;
   const double index = index_source;
-  if (std::string(format_result("TAVO = %3.1f", {index}).text) != "TAVO = 49.8") {
+  static const ResultFormat INDEX_LINE("TAVO = %3.1f");
+  if (std::string(format_result(INDEX_LINE, {index}).text) != "TAVO = 49.8") {
     state.SkipWithError("the text is not what the program prints");
   }
   for (auto _ : state) {
-    const ResultText text = format_result("TAVO = %3.1f", {index});
+    const ResultText text = format_result(INDEX_LINE, {index});
     benchmark::DoNotOptimize(text.text[0]);
   }
 }
-BENCHMARK(result_text);
+BENCHMARK(result_text)->Apply(fixed_iterations);
 
 void snprintf_text(benchmark::State& state) {
   volatile double index_source = 49.83;
@@ -129,7 +145,7 @@ void snprintf_text(benchmark::State& state) {
     benchmark::DoNotOptimize(text[0]);
   }
 }
-BENCHMARK(snprintf_text);
+BENCHMARK(snprintf_text)->Apply(fixed_iterations);
 
 // An output that keeps nothing, as a file's buffer that is written out: the
 // answers' cost without a growing string's.
@@ -162,7 +178,7 @@ void batch_line(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * LINES_PER_RUN);
 }
-BENCHMARK(batch_line);
+BENCHMARK(batch_line)->Apply(fixed_iterations);
 
 // The same request again, as a roster row.
 void csv_row(benchmark::State& state) {
@@ -175,8 +191,10 @@ void csv_row(benchmark::State& state) {
   std::ostringstream check_errors;
   cli::run_roster(check_in, check_out, check_errors);
   if (check_out.str().find(
-          "\n\"Smith, Ann\",5km,20:00,10km,49.8,0:06:26.2,0:04:00.0,0:08:15,0:05:08,0:06:53,0:04:17,94.2,88.2,"
-          "0:41:28,0:05:24.9,0:05:51.0,0:20:00,0:32:47,0:41:28,1:03:46,1:31:50,3:11:17,\n") == std::string::npos) {
+          "\n\"Smith, "
+          "Ann\",5km,20:00,10km,49.8,0:06:26.2,0:04:00.0,0:08:15,0:05:08,0:06:53,0:04:17,94.2,88.2,"
+          "0:41:28,0:05:24.9,0:05:51.0,0:20:00,0:32:47,0:41:28,1:03:46,1:31:50,3:11:17,\n") ==
+      std::string::npos) {
     state.SkipWithError("the row is not what the program writes");
   }
   Discard discard;
@@ -187,7 +205,7 @@ void csv_row(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * LINES_PER_RUN);
 }
-BENCHMARK(csv_row);
+BENCHMARK(csv_row)->Apply(fixed_iterations);
 
 // The console table, and then each goal's ratio, from the median CPU time of
 // each benchmark's runs in this same program run.
@@ -212,18 +230,18 @@ class RatioReporter final : public benchmark::ConsoleReporter {
       double at_most;
     };
     const Goal goals[] = {
-        {"a whole request / its model work", "whole_request", 1, "model_work", 3},
-        {"a result text / snprintf", "result_text", 1, "snprintf_text", 2},
-        {"a --batch line / the request alone", "batch_line", LINES_PER_RUN, "whole_request", 1.5},
-        {"a --csv row / the request alone", "csv_row", LINES_PER_RUN, "whole_request", 1.5},
-        {"a request with splits / without", "request_with_splits", 1, "whole_request", 1.1},
+        {"a result text / snprintf", "result_text", 1, "snprintf_text", 0.15},
+        {"a whole request / its model work", "whole_request", 1, "model_work", 1.3},
+        {"a request with splits / without", "request_with_splits", 1, "whole_request", 1.4},
+        {"a --batch line / the request alone", "batch_line", LINES_PER_RUN, "whole_request", 1.3},
+        {"a --csv row / the request alone", "csv_row", LINES_PER_RUN, "whole_request", 1.3},
         {"a marathon band of 1 km marks / without", "marathon_request_with_band", 1, "marathon_request", 1.5},
     };
     std::cout << "\nRatios of CPU time (goal in brackets):\n";
     for (const Goal& goal : goals) {
       if (cpu_ns_[goal.name].empty() || cpu_ns_[goal.against].empty()) continue;
       const double ratio = median(cpu_ns_[goal.name]) / goal.per_run / median(cpu_ns_[goal.against]);
-      std::printf("  %-36s %5.2f  (at most %.1f)%s\n", goal.what, ratio, goal.at_most,
+      std::printf("  %-36s %5.2f  (at most %.2f)%s\n", goal.what, ratio, goal.at_most,
                   ratio <= goal.at_most ? "" : "  MISSED");
     }
   }

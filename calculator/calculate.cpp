@@ -8,12 +8,15 @@
 #include "calculator/target_and_equivalents.h"
 #include "model/fitness_index.h"
 #include "model/units.h"
+#include "numtext/result_format.h"
 #include "numtext/result_text.h"
 #include "numtext/text_to_number.h"
 
 namespace tavo {
 
 namespace {
+
+const ResultFormat INDEX_LINE("TAVO = %3.1f");
 
 double field_number(Form& form, TextField field) {
   char text[FIELD_TEXT_CAPACITY];
@@ -72,7 +75,7 @@ void calculate(Form& form, AcceptedRequest* accepted) {
     return;
   }
   input.source_km = source_km;
-  form.set_text(ResultField::index_line, format_result("TAVO = %3.1f", {input.index}).text);
+  form.set_text(ResultField::index_line, format_result(INDEX_LINE, {input.index}).text);
 
   show_race_pace_and_training(form, input);
   const double target_min = show_target_and_equivalents(form, input);

@@ -1,6 +1,7 @@
 #include "calculator/memory_form.h"
 
 #include <cstring>
+#include <utility>
 
 #include "calculator/form_texts.h"
 
@@ -9,7 +10,7 @@ namespace tavo {
 namespace {
 int index_of(TextField field) { return static_cast<int>(field); }
 int index_of(Option option) { return static_cast<int>(option); }
-int index_of(ResultField field) { return static_cast<int>(field); }
+int index_of(List list) { return static_cast<int>(list); }
 
 bool starts_with_ignoring_case(const std::string& line, const char* prefix) {
   const std::size_t prefix_length = std::strlen(prefix);
@@ -23,18 +24,51 @@ bool starts_with_ignoring_case(const std::string& line, const char* prefix) {
   }
   return true;
 }
+// Cleared and appended to rather than assigned: the same text in the same
+// storage for about half the work.
+void replace_text(std::string& stored, const char* text) {
+  stored.clear();
+  stored.append(text);
+}
+
+// The result field's text, in a const or a writable ShownResults.
+template <class Results>
+auto& result_of(Results& shown, ResultField field) {
+  switch (field) {
+    case ResultField::index_line:
+      return shown.index_line;
+    case ResultField::pace_per_mile:
+      return shown.pace_per_mile;
+    case ResultField::pace_per_km:
+      return shown.pace_per_km;
+    case ResultField::target_time:
+      break;
+  }
+  return shown.target_time;
+}
 }  // namespace
 
-InMemoryForm::InMemoryForm() {
-  results_[index_of(ResultField::index_line)] = INITIAL_INDEX_LINE;
-  results_[index_of(ResultField::pace_per_mile)] = INITIAL_PACE_PER_MILE;
-  results_[index_of(ResultField::pace_per_km)] = INITIAL_PACE_PER_KM;
-  results_[index_of(ResultField::target_time)] = INITIAL_TARGET_TIME;
-  training_paces_.lines = {TRAINING_PACES_HEADING};
-  training_paces_.selected = 0;
-  equivalents_.lines = {EQUIVALENTS_HEADING};
-  equivalents_.selected = 0;
+InMemoryForm::InMemoryForm() { show_fresh_dialog(); }
+
+void InMemoryForm::start(const FormEntries& entries) {
+  enter(entries);
+  show_fresh_dialog();
+}
+
+void InMemoryForm::show_fresh_dialog() {
+  shown_.stopped = false;
+  recycle(shown_.warnings);
+  replace_text(shown_.index_line, INITIAL_INDEX_LINE);
+  replace_text(shown_.pace_per_mile, INITIAL_PACE_PER_MILE);
+  replace_text(shown_.pace_per_km, INITIAL_PACE_PER_KM);
+  replace_text(shown_.target_time, INITIAL_TARGET_TIME);
+  recycle(shown_.training_paces);
+  append(shown_.training_paces, TRAINING_PACES_HEADING);
+  recycle(shown_.equivalents);
+  append(shown_.equivalents, EQUIVALENTS_HEADING);
+  selected_[0] = selected_[1] = 0;
   focused_field_ = index_of(TextField::distance);
+  change_count_ = 0;
 }
 
 void InMemoryForm::type_text(TextField field, std::string text) { texts_[index_of(field)] = std::move(text); }
@@ -42,24 +76,38 @@ void InMemoryForm::type_text(TextField field, std::string text) { texts_[index_o
 void InMemoryForm::set_checked(Option option, bool checked) { checked_[index_of(option)] = checked; }
 
 void InMemoryForm::enter(const FormEntries& entries) {
-  type_text(TextField::distance, entries.distance);
+  // Assigned, not moved in: the fields keep their storage from request to
+  // request.
+  texts_[index_of(TextField::distance)] = entries.distance;
+  texts_[index_of(TextField::hours)] = entries.hours;
+  texts_[index_of(TextField::minutes)] = entries.minutes;
+  texts_[index_of(TextField::seconds)] = entries.seconds;
+  texts_[index_of(TextField::target)] = entries.target;
   set_checked(Option::distance_miles, entries.distance_in_miles);
-  type_text(TextField::hours, entries.hours);
-  type_text(TextField::minutes, entries.minutes);
-  type_text(TextField::seconds, entries.seconds);
-  type_text(TextField::target, entries.target);
   set_checked(Option::target_miles, entries.target_in_miles);
 }
 
 const std::string& InMemoryForm::text(TextField field) const { return texts_[index_of(field)]; }
 
-const std::string& InMemoryForm::result(ResultField field) const { return results_[index_of(field)]; }
+const std::string& InMemoryForm::result(ResultField field) const { return result_of(shown_, field); }
 
-const std::vector<std::string>& InMemoryForm::lines(List list) const { return control(list).lines; }
+const std::vector<std::string>& InMemoryForm::lines(List list) const {
+  return list == List::training_paces ? shown_.training_paces : shown_.equivalents;
+}
 
-int InMemoryForm::selected_line(List list) const { return control(list).selected; }
+int InMemoryForm::selected_line(List list) const { return selected_[index_of(list)]; }
 
 bool InMemoryForm::has_focus(TextField field) const { return focused_field_ == index_of(field); }
+
+const ShownResults& InMemoryForm::shown() {
+  shown_.stopped = change_count_ == 0;
+  return shown_;
+}
+
+void InMemoryForm::swap_shown(ShownResults& results) {
+  shown();
+  std::swap(shown_, results);
+}
 
 void InMemoryForm::read_text(TextField field, char (&text)[FIELD_TEXT_CAPACITY]) {
   const std::string& typed = texts_[index_of(field)];
@@ -71,26 +119,26 @@ void InMemoryForm::read_text(TextField field, char (&text)[FIELD_TEXT_CAPACITY])
 bool InMemoryForm::is_checked(Option option) { return checked_[index_of(option)]; }
 
 void InMemoryForm::set_text(ResultField field, const char* text) {
-  results_[index_of(field)] = text;
+  replace_text(result_of(shown_, field), text);
   ++change_count_;
 }
 
 void InMemoryForm::list_reset(List list) {
-  control(list).lines.clear();
-  control(list).selected = -1;
+  recycle(list_lines(list));
+  selection(list) = -1;
   ++change_count_;
 }
 
 void InMemoryForm::list_append(List list, const char* line) {
-  control(list).lines.emplace_back(line);
+  append(list_lines(list), line);
   ++change_count_;
 }
 
 void InMemoryForm::list_select_prefix(List list, const char* prefix) {
-  ListControl& list_control = control(list);
-  for (std::size_t i = 0; i < list_control.lines.size(); ++i) {
-    if (starts_with_ignoring_case(list_control.lines[i], prefix)) {
-      list_control.selected = static_cast<int>(i);
+  const std::vector<std::string>& list_texts = list_lines(list);
+  for (std::size_t i = 0; i < list_texts.size(); ++i) {
+    if (starts_with_ignoring_case(list_texts[i], prefix)) {
+      selection(list) = static_cast<int>(i);
       return;
     }
   }
@@ -100,16 +148,29 @@ void InMemoryForm::list_select_prefix(List list, const char* prefix) {
 void InMemoryForm::focus(TextField field) { focused_field_ = index_of(field); }
 
 void InMemoryForm::warn(const char* text) {
-  warnings_.emplace_back(text);
+  append(shown_.warnings, text);
   if (on_warning) on_warning(text);
 }
 
-InMemoryForm::ListControl& InMemoryForm::control(List list) {
-  return list == List::training_paces ? training_paces_ : equivalents_;
+std::vector<std::string>& InMemoryForm::list_lines(List list) {
+  return list == List::training_paces ? shown_.training_paces : shown_.equivalents;
 }
 
-const InMemoryForm::ListControl& InMemoryForm::control(List list) const {
-  return list == List::training_paces ? training_paces_ : equivalents_;
+int& InMemoryForm::selection(List list) { return selected_[index_of(list)]; }
+
+void InMemoryForm::append(std::vector<std::string>& texts, const char* text) {
+  if (spare_texts_.empty()) {
+    texts.emplace_back(text);
+    return;
+  }
+  texts.push_back(std::move(spare_texts_.back()));
+  spare_texts_.pop_back();
+  replace_text(texts.back(), text);
+}
+
+void InMemoryForm::recycle(std::vector<std::string>& texts) {
+  for (std::string& text : texts) spare_texts_.push_back(std::move(text));
+  texts.clear();
 }
 
 }  // namespace tavo

@@ -1,13 +1,21 @@
-// A form held in memory, behaving as the dialog's controls do.
+// A form held in memory, behaving as the dialog's controls do: the one
+// in-memory form, for the tests that play the dialog and for answering
+// requests one after another at speed.
 //
 // A new InMemoryForm is a fresh dialog: empty text fields, both "Miles"
 // options checked, the result fields showing their initial texts, each list
-// holding only its heading, selected. Field reads return at most 79
-// characters and end at a NUL byte, as an edit control would; lists keep the
-// order lines were appended in; selecting by prefix ignores case and picks the
-// first match. Warnings are recorded in the order shown, and each is also
-// passed to `on_warning` (when set) before warn returns, which is where a
-// front end reports it, or a test starts a nested request.
+// holding only its heading, selected. start(entries) makes it a fresh dialog
+// again with those entries typed in, keeping the storage of the texts it
+// held, so that a run of requests allocates next to nothing after its first.
+// Field reads return at most 79 characters and end at a NUL byte, as an edit
+// control would; lists keep the order lines were appended in; selecting by
+// prefix ignores case and picks the first match. Warnings are recorded in the
+// order shown, and each is also passed to `on_warning` (when set) before warn
+// returns, which is where a front end reports it, or a test starts a nested
+// request.
+//
+//   start(5 km in 20:00), calculate -> shown().index_line "TAVO = 49.8", stopped false
+//   start(no time), calculate       -> shown().index_line "Resultant TAVO", stopped true
 #pragma once
 
 #include <functional>
@@ -30,9 +38,26 @@ struct FormEntries {
   bool target_in_miles = true;
 };
 
-class InMemoryForm final : public Form {
+// Everything the form shows once a request is over: its warnings in the
+// order raised, the four result fields and both lists. `stopped` is true
+// when the request wrote none of them: a check stopped it.
+struct ShownResults {
+  bool stopped = false;
+  std::vector<std::string> warnings;
+  std::string index_line;
+  std::string pace_per_mile;
+  std::string pace_per_km;
+  std::string target_time;
+  std::vector<std::string> training_paces;
+  std::vector<std::string> equivalents;
+};
+
+class InMemoryForm : public Form {
  public:
   InMemoryForm();
+
+  // A fresh dialog with `entries` typed in, as if newly opened.
+  void start(const FormEntries& entries);
 
   // What the user does.
   void type_text(TextField field, std::string text);
@@ -46,10 +71,17 @@ class InMemoryForm final : public Form {
   // Index of the selected line, or -1 when none is.
   int selected_line(List list) const;
   bool has_focus(TextField field) const;
-  const std::vector<std::string>& warnings() const { return warnings_; }
-  // How many times a result field or a list has been written to: a request
-  // that leaves it unchanged was stopped by a check.
+  const std::vector<std::string>& warnings() const { return shown_.warnings; }
+  // How many times a result field or a list has been written to since the
+  // form was opened or started: a request that leaves it unchanged was
+  // stopped by a check.
   std::size_t change_count() const { return change_count_; }
+  // Everything shown, `stopped` as change_count() tells it.
+  const ShownResults& shown();
+  // Exchanges what is shown with `results`: the caller takes the results
+  // without a copy, and the form keeps the caller's old texts as storage for
+  // the next start().
+  void swap_shown(ShownResults& results);
 
   std::function<void(const char* text)> on_warning;
 
@@ -64,21 +96,20 @@ class InMemoryForm final : public Form {
   void warn(const char* text) override;
 
  private:
-  struct ListControl {
-    std::vector<std::string> lines;
-    int selected = -1;
-  };
-  ListControl& control(List list);
-  const ListControl& control(List list) const;
+  std::vector<std::string>& list_lines(List list);
+  int& selection(List list);
+  void append(std::vector<std::string>& texts, const char* text);
+  void recycle(std::vector<std::string>& texts);
+  void show_fresh_dialog();
 
   std::string texts_[5];
   bool checked_[2] = {true, true};
-  std::string results_[4];
-  ListControl training_paces_;
-  ListControl equivalents_;
+  ShownResults shown_;
+  int selected_[2] = {0, 0};
   int focused_field_ = -1;
-  std::vector<std::string> warnings_;
   std::size_t change_count_ = 0;
+  // Texts of earlier lines, kept for their storage.
+  std::vector<std::string> spare_texts_;
 };
 
 }  // namespace tavo

@@ -5,6 +5,7 @@
 #include "model/time_split.h"
 #include "model/training_paces.h"
 #include "model/units.h"
+#include "numtext/result_format.h"
 #include "numtext/result_text.h"
 
 namespace tavo {
@@ -15,16 +16,22 @@ namespace {
 // no training speed (dashes where the number would stand, ending in the
 // same column).
 struct PaceLine {
-  const char* format;
+  ResultFormat format;
   const char* no_speed_text;
 };
 
-constexpr PaceLine EASY_PER_MILE = {"Easy/Long: %2.0f:%02.0f per mile", "Easy/Long: --:-- per mile"};
-constexpr PaceLine EASY_PER_KM = {" or %16.0f:%02.0f per km", " or               --:-- per km"};
-constexpr PaceLine THRESHOLD_PER_MILE = {"Threshold:   %2.0f:%02.0f per mile", "Threshold:   --:-- per mile"};
-constexpr PaceLine THRESHOLD_PER_KM = {" or  %16.0f:%02.0f per km", " or                --:-- per km"};
-constexpr PaceLine INTERVALS = {"Intervals:  %5.1f secs per 400 m", "Intervals:   --.- secs per 400 m"};
-constexpr PaceLine REPS = {"Reps:       %5.1f secs per 400 m", "Reps:        --.- secs per 400 m"};
+const PaceLine EASY_PER_MILE = {ResultFormat("Easy/Long: %2.0f:%02.0f per mile"),
+                                "Easy/Long: --:-- per mile"};
+const PaceLine EASY_PER_KM = {ResultFormat(" or %16.0f:%02.0f per km"), " or               --:-- per km"};
+const PaceLine THRESHOLD_PER_MILE = {ResultFormat("Threshold:   %2.0f:%02.0f per mile"),
+                                     "Threshold:   --:-- per mile"};
+const PaceLine THRESHOLD_PER_KM = {ResultFormat(" or  %16.0f:%02.0f per km"),
+                                   " or                --:-- per km"};
+const PaceLine INTERVALS = {ResultFormat("Intervals:  %5.1f secs per 400 m"),
+                            "Intervals:   --.- secs per 400 m"};
+const PaceLine REPS = {ResultFormat("Reps:       %5.1f secs per 400 m"), "Reps:        --.- secs per 400 m"};
+const ResultFormat PACE_PER_MILE("%2.0f:%04.1f per mile");
+const ResultFormat PACE_PER_KM(" %2.0f:%04.1f per km");
 
 void append_pace_line(Form& form, const PaceLine& line, bool has_speed, double pace_min) {
   form.list_append(List::training_paces,
@@ -44,13 +51,12 @@ void show_race_pace_and_training(Form& form, const CalcInput& input) {
   double mile_min = 0;
   double mile_sec = 0;
   pace_per_mile(0, input.total_min, 0, input.source_km * MILES_PER_KM, mile_min, mile_sec);
-  form.set_text(ResultField::pace_per_mile,
-                format_result("%2.0f:%04.1f per mile", {mile_min, mile_sec}).text);
+  form.set_text(ResultField::pace_per_mile, format_result(PACE_PER_MILE, {mile_min, mile_sec}).text);
 
   double km_min = 0;
   double km_sec = 0;
   mile_pace_to_km_pace(mile_min, mile_sec, km_min, km_sec);
-  form.set_text(ResultField::pace_per_km, format_result(" %2.0f:%04.1f per km", {km_min, km_sec}).text);
+  form.set_text(ResultField::pace_per_km, format_result(PACE_PER_KM, {km_min, km_sec}).text);
 
   double easy_min_per_mile = 0;
   double threshold_min_per_mile = 0;

@@ -2,34 +2,37 @@
 
 #include "model/time_split.h"
 #include "model/units.h"
+#include "numtext/result_format.h"
 
 namespace tavo {
 
 namespace {
 
-constexpr char NO_TARGET_TIME[] = " ";
+const ResultFormat NO_TARGET_TIME(" ");
+const ResultFormat TARGET_TIME_HOURS("Target time: %2.0f:%02.0f:%02.0f");
+const ResultFormat TARGET_TIME_MINUTES("Target time: %2.0f:%02.0f");
 // Under ten minutes the equivalents show tenths of a second.
 constexpr double TENTHS_BELOW_MIN = 10;
 
 // A label and a time in the format its size calls for.
 struct TimeLineFormats {
-  const char* hours;    // an hour or more
-  const char* minutes;  // ten to 59 minutes
-  const char* tenths;   // under ten minutes
-  const char* no_time;
+  ResultFormat hours;    // an hour or more
+  ResultFormat minutes;  // ten to 59 minutes
+  ResultFormat tenths;   // under ten minutes
+  ResultFormat no_time;
 };
 
-constexpr TimeLineFormats EQUIVALENT_LINE = {
-    "%s    %2.0f:%02.0f:%02.0f",
-    "%s         %2.0f:%02.0f",
-    "%s           %2.0f:%04.1f",
-    "%s         --:--",
+const TimeLineFormats EQUIVALENT_LINE = {
+    ResultFormat("%s    %2.0f:%02.0f:%02.0f"),
+    ResultFormat("%s         %2.0f:%02.0f"),
+    ResultFormat("%s           %2.0f:%04.1f"),
+    ResultFormat("%s         --:--"),
 };
-constexpr TimeLineFormats SPLIT_LINE = {
-    "%s%2.0f:%02.0f:%02.0f",
-    "%s   %2.0f:%02.0f",
-    "%s %2.0f:%04.1f",
-    "%s   --:--",
+const TimeLineFormats SPLIT_LINE = {
+    ResultFormat("%s%2.0f:%02.0f:%02.0f"),
+    ResultFormat("%s   %2.0f:%02.0f"),
+    ResultFormat("%s %2.0f:%04.1f"),
+    ResultFormat("%s   --:--"),
 };
 
 ResultText time_line(const TimeLineFormats& formats, const char* label, double time_min) {
@@ -55,8 +58,8 @@ ResultText target_time_text(double predicted_min) {
   double seconds = 0;
   split_minutes(predicted_min, hours, minutes, seconds);
   carry_whole_second(hours, minutes, seconds);
-  if (hours != 0) return format_result("Target time: %2.0f:%02.0f:%02.0f", {hours, minutes, seconds});
-  return format_result("Target time: %2.0f:%02.0f", {minutes, seconds});
+  if (hours != 0) return format_result(TARGET_TIME_HOURS, {hours, minutes, seconds});
+  return format_result(TARGET_TIME_MINUTES, {minutes, seconds});
 }
 
 ResultText equivalent_line(const char* label, double predicted_min) {
@@ -66,6 +69,10 @@ ResultText equivalent_line(const char* label, double predicted_min) {
 ResultText split_line(const char* label, double minutes) { return time_line(SPLIT_LINE, label, minutes); }
 
 ResultText training_pace_text(const char* format, double pace_min) {
+  return training_pace_text(ResultFormat(format), pace_min);
+}
+
+ResultText training_pace_text(const ResultFormat& format, double pace_min) {
   double hours = 0;
   double minutes = 0;
   double seconds = 0;

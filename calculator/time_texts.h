@@ -15,6 +15,7 @@
 //   split_line("  400 m ", 1.57)              -> "  400 m   1:34.2"
 #pragma once
 
+#include "numtext/result_format.h"
 #include "numtext/result_text.h"
 
 namespace tavo {
@@ -37,5 +38,6 @@ ResultText split_line(const char* label, double minutes);
 // A pace as whole minutes, an hour or more included, and whole seconds, in a
 // format with two number conversions.
 ResultText training_pace_text(const char* format, double pace_min);
+ResultText training_pace_text(const ResultFormat& format, double pace_min);
 
 }  // namespace tavo

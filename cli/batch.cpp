@@ -4,7 +4,6 @@
 
 #include "calculator/calculate.h"
 #include "cli/json_lines.h"
-#include "request/answer_form.h"
 #include "request/extra_results.h"
 #include "request/request.h"
 
@@ -43,7 +42,8 @@ int run_batch(std::istream& in, std::ostream& out, Progress* progress) {
   std::string error;
   Request request;
   ExtraRequest extras;
-  AnswerForm form;
+  InMemoryForm form;
+  Answer answer;
   AcceptedRequest accepted;
   std::string answer_line;
   for (long line_number = 1;; ++line_number) {
@@ -65,11 +65,12 @@ int run_batch(std::istream& in, std::ostream& out, Progress* progress) {
       form.start(request);
       calculate(form, &accepted);
       answer_line.clear();
+      form.swap_shown(answer);
       if (extras.any()) {
-        form.set_extras(extra_results(extras, form.answer().stopped ? nullptr : &accepted));
-        answer_line += answer_json_with_extras(form.answer(), extras);
+        answer.extras = extra_results(extras, answer.stopped ? nullptr : &accepted);
+        answer_line += answer_json_with_extras(answer, extras);
       } else {
-        append_answer_json(answer_line, form.answer());
+        append_answer_json(answer_line, answer);
       }
       answer_line += '\n';
       out.write(answer_line.data(), static_cast<std::streamsize>(answer_line.size()));

@@ -8,7 +8,6 @@
 #include "calculator/calculate.h"
 #include "cli/csv_records.h"
 #include "cli/result_values.h"
-#include "request/answer_form.h"
 #include "request/extra_results.h"
 #include "request/short_form.h"
 
@@ -191,10 +190,9 @@ class Roster {
                   time.seconds,  target.text,       target.in_miles};
       form_.start(request_);
       calculate(form_, &accepted_);
-      if (extras_.any()) {
-        form_.set_extras(extra_results(extras_, form_.answer().stopped ? nullptr : &accepted_));
-      }
-      answer = &form_.answer();
+      form_.swap_shown(answer_);
+      if (extras_.any()) answer_.extras = extra_results(extras_, answer_.stopped ? nullptr : &accepted_);
+      answer = &answer_;
       for (const std::string& warning : answer->warnings) add_message(warning);
       for (const std::string& warning : answer->extras.distance_warnings) add_message(warning);
       if (answer->stopped) answer = nullptr;
@@ -247,7 +245,8 @@ class Roster {
   bool first_cell_ = true;
   std::string messages_;
   Request request_;
-  AnswerForm form_;
+  InMemoryForm form_;
+  Answer answer_;
   AcceptedRequest accepted_;
   std::string composed_value_;
   std::string timed_value_;

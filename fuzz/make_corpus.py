@@ -21,11 +21,14 @@ NUMBER_TEXTS = [
     b"1" + b"0" * 70 + b"e-60", b"0." + b"0" * 70 + b"1e75", b"1e99999999999", b"5\x005",
 ]
 
-# (value, format index, buffer cut): the cases where rounding twice, half up, matters.
+# (value, format index, buffer cut, decimals): the cases where rounding twice,
+# half up, matters.
 RESULT_VALUES = [
     0.5, 1.5, 2.5, 0.25, 1.45, 0.05, 0.95, 9.95, 59.95, 59.5, -0.04, -0.0, 0.0, -0.5, 99.95,
     1e16 + 2, 123456789012345678.0, 1.7976931348623157e308, 5e-324, 2.2250738585072014e-308,
     float("inf"), float("-inf"), float("nan"), 0.30000000000000004, 1 / 3, 41.466666666666667,
+    # The edges of the fast rounding path: 2^-30 and 2^53, and their neighbours.
+    2.0 ** -30, 2.0 ** -30 * (1 - 2.0 ** -53), 2.0 ** 53, 2.0 ** 53 - 1, 5.9999999999999995, 0.1,
 ]
 
 CALCULATIONS = [
@@ -101,7 +104,7 @@ def calculation_seed(case):
 
 write("text_to_number_fuzzer", NUMBER_TEXTS)
 write("result_text_fuzzer",
-      [struct.pack("<d", value) + bytes([choice, cut])
+      [struct.pack("<d", value) + bytes([choice, cut, choice % 20])
        for choice, value in enumerate(RESULT_VALUES) for cut in (255,)])
 write("calculation_fuzzer", [calculation_seed(case) for case in CALCULATIONS])
 write("batch_fuzzer", BATCH_LINES)

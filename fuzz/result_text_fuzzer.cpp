@@ -1,13 +1,17 @@
 // Fuzz target: result texts, for any double (every bit pattern, infinities
 // and not-a-number included) in each line format the program prints.
 //
-// Input: 8 bytes of the double's bits, then one byte choosing the line format
-// and one choosing how short a buffer to try. Each "%W.Pf" of the line is
-// checked on its own through format_fixed, once with a heap buffer of exactly
-// the text's size plus its NUL and once with a shorter one (both must give the
-// reference text, cut, and the full length; a write past either buffer is
-// caught), then the whole line through format_result, whose text must be the
-// reference line, terminated within its fixed buffer.
+// Input: 8 bytes of the double's bits, then one byte choosing the line format,
+// one choosing how short a buffer to try and one choosing a number of
+// decimals. Each "%W.Pf" of the line is checked on its own through
+// format_fixed, once with a heap buffer of exactly the text's size plus its
+// NUL and once with a shorter one (both must give the reference text, cut,
+// and the full length; a write past either buffer is caught), then the whole
+// line through format_result, whose text must be the reference line,
+// terminated within its fixed buffer, and the same line from the format read
+// once (ResultFormat). Last, format_fixed (its fast rounding
+// path wherever that is exact) and format_fixed_by_digits (the exact digit
+// path alone) must write the same bytes for the value with 0 to 19 decimals.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +20,7 @@
 #include <string>
 
 #include "numtext/fixed_notation.h"
+#include "numtext/result_format.h"
 #include "numtext/result_text.h"
 #include "support/reference_numbers.h"
 
@@ -88,6 +93,18 @@ std::string reference_line(const char* format, double value, std::uint8_t cut) {
   return line;
 }
 
+// The fast rounding path and the digit path give the same text.
+void check_both_paths(double value, int precision) {
+  const tavo::FixedConversion conversion{0, precision, false};
+  char fast[tavo::FIXED_TEXT_CAPACITY];
+  char exact[tavo::FIXED_TEXT_CAPACITY];
+  const std::size_t fast_length = tavo::format_fixed(value, conversion, fast, sizeof fast);
+  const std::size_t exact_length = tavo::format_fixed_by_digits(value, conversion, exact, sizeof exact);
+  if (fast_length != exact_length || std::strcmp(fast, exact) != 0) {
+    fail("format_fixed against format_fixed_by_digits", value, "%.Pf", fast, exact);
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -109,5 +126,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fail("format_result termination", value, format, std::to_string(result.length), expected);
   }
   if (result.text != expected) fail("format_result text", value, format, result.text, expected);
+  const tavo::ResultFormat read_once(format);
+  const tavo::ResultText from_read_once = format[0] == '%' && format[1] == 's'
+                                              ? tavo::format_result(read_once, {LABEL, value, value, value})
+                                              : tavo::format_result(read_once, {value, value, value});
+  if (from_read_once.length != result.length || std::strcmp(from_read_once.text, result.text) != 0) {
+    fail("format_result of a ResultFormat", value, format, from_read_once.text, result.text);
+  }
+
+  check_both_paths(value, size > 10 ? data[10] % 20 : 1);
   return 0;
 }

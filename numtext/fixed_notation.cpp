@@ -1,15 +1,32 @@
 #include "numtext/fixed_notation.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "numtext/decimal_digits.h"
+#include "numtext/fixed_rounding.h"
 
 namespace tavo {
 
 namespace {
 
 constexpr int ROUNDED_DIGITS = 17;
+// Texts up to this width are written by the fast path in one piece.
+constexpr int FAST_TEXT_MAX_WIDTH = 40;
+constexpr std::size_t COPY_STEP = 8;
+
+// "00" to "99", for writing whole numbers two digits a step.
+struct DigitPairs {
+  char text[200];
+  constexpr DigitPairs() : text() {
+    for (int i = 0; i < 100; ++i) {
+      text[2 * i] = static_cast<char>('0' + i / 10);
+      text[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+  }
+};
+constexpr DigitPairs DIGIT_PAIRS;
 
 // Writes characters into a bounded buffer, counting those that did not fit.
 class TextSink {
@@ -20,6 +37,11 @@ class TextSink {
     ++length_;
   }
   void put_repeated(char c, int count) {
+    if (count > 0 && length_ + static_cast<std::size_t>(count) < capacity_) {
+      std::memset(out_ + length_, c, static_cast<std::size_t>(count));
+      length_ += static_cast<std::size_t>(count);
+      return;
+    }
     for (int i = 0; i < count; ++i) put(c);
   }
   void put_text(const char* text) {
@@ -58,7 +80,8 @@ struct RoundedDigits {
   int point;
 };
 
-RoundedDigits round_twice(double magnitude, int precision) {
+// Both roundings on the exact digits of the binary value.
+RoundedDigits round_twice_by_digits(double magnitude, int precision) {
   RoundedDigits rounded{};
   if (magnitude == 0) return rounded;  // count 0: all zeros
 
@@ -96,9 +119,8 @@ char digit_at(const RoundedDigits& rounded, int index) {
   return index >= 0 && index < rounded.count ? rounded.digits[index] : '0';
 }
 
-}  // namespace
-
-std::size_t format_fixed(double value, FixedConversion conversion, char* out, std::size_t capacity) {
+// Any conversion, with both roundings on the exact digits.
+std::size_t format_by_digits(double value, FixedConversion conversion, char* out, std::size_t capacity) {
   TextSink sink(out, capacity);
   const int precision = conversion.precision < 0 ? 0 : conversion.precision;
 
@@ -110,7 +132,7 @@ std::size_t format_fixed(double value, FixedConversion conversion, char* out, st
   }
 
   const bool negative = value < 0;  // false for -0.0, which prints unsigned
-  const RoundedDigits rounded = round_twice(std::fabs(value), precision);
+  const RoundedDigits rounded = round_twice_by_digits(std::fabs(value), precision);
 
   const int integer_digits = rounded.count > 0 && rounded.point > 0 ? rounded.point : 1;
   const int length = (negative ? 1 : 0) + integer_digits + (precision > 0 ? 1 + precision : 0);
@@ -127,6 +149,64 @@ std::size_t format_fixed(double value, FixedConversion conversion, char* out, st
     for (int i = 0; i < precision; ++i) sink.put(digit_at(rounded, rounded.point + i));
   }
   return sink.finish();
+}
+
+}  // namespace
+
+std::size_t format_fixed(double value, FixedConversion conversion, char* out, std::size_t capacity) {
+  const int precision = conversion.precision;
+  std::uint64_t units = 0;
+  if (conversion.width > FAST_TEXT_MAX_WIDTH || !round_twice_fast(std::fabs(value), precision, units)) {
+    return format_by_digits(value, conversion, out, capacity);
+  }
+  const bool negative = value < 0;  // false for -0.0, which prints unsigned
+
+  // The whole text, right to left: the units' digits with the point
+  // `precision` places from the right and at least one integer digit, then
+  // the sign and the padding.
+  // Eight bytes of slack after the end, for the copy below.
+  char text[FAST_TEXT_MAX_WIDTH + FAST_ROUNDING_MAX_PRECISION + 24 + COPY_STEP];
+  char* const end = text + sizeof text - COPY_STEP;
+  char* first = end;
+  for (int i = 0; i < precision; ++i) {
+    *--first = static_cast<char>('0' + units % 10);
+    units /= 10;
+  }
+  if (precision > 0) *--first = '.';
+  for (; units >= 100; units /= 100) {
+    first -= 2;
+    std::memcpy(first, DIGIT_PAIRS.text + 2 * (units % 100), 2);
+  }
+  if (units >= 10) {
+    first -= 2;
+    std::memcpy(first, DIGIT_PAIRS.text + 2 * units, 2);
+  } else {
+    *--first = static_cast<char>('0' + units);
+  }
+  const int unsigned_width = conversion.width - (negative ? 1 : 0);
+  if (conversion.zero_pad) {
+    while (end - first < unsigned_width) *--first = '0';
+  }
+  if (negative) *--first = '-';
+  while (end - first < conversion.width) *--first = ' ';
+  const auto length = static_cast<std::size_t>(end - first);
+  if (length + COPY_STEP < capacity) {
+    // Whole steps of eight bytes, each one move: they may copy up to seven
+    // bytes past the text, all within both buffers, and the NUL follows.
+    for (std::size_t i = 0; i < length; i += COPY_STEP) std::memcpy(out + i, first + i, COPY_STEP);
+    out[length] = '\0';
+    return length;
+  }
+  if (capacity == 0) return length;
+  const std::size_t kept = length < capacity ? length : capacity - 1;
+  std::memcpy(out, first, kept);
+  out[kept] = '\0';
+  return length;
+}
+
+std::size_t format_fixed_by_digits(double value, FixedConversion conversion, char* out,
+                                   std::size_t capacity) {
+  return format_by_digits(value, conversion, out, capacity);
 }
 
 }  // namespace tavo

@@ -7,7 +7,8 @@
 // characters, padded with spaces or, with the zero flag, with zeros after the
 // sign. Infinities print as "inf" and "-inf", not-a-number as "nan", padded
 // with spaces. The text is always NUL-terminated and cut at `capacity` - 1
-// characters; the result is the length of the whole text.
+// characters; the result is the length of the whole text. Up to seven bytes
+// after the NUL may be written too, never at or past `capacity`.
 //
 //   1.45 with "%3.1f"   -> "1.5"     (17 digits: 1.4500000000000000)
 //   0.5 with "%2.0f"    -> " 1"      -0.04 with "%3.1f" -> "-0.0"
@@ -28,5 +29,11 @@ struct FixedConversion {
 inline constexpr std::size_t FIXED_TEXT_CAPACITY = 340;
 
 std::size_t format_fixed(double value, FixedConversion conversion, char* out, std::size_t capacity);
+
+// The same text with both roundings always done on the exact decimal digits
+// (decimal_digits.h, big integers where 64 bits do not hold them): the slow
+// path that format_fixed takes only where its fast one (fixed_rounding.h)
+// cannot be exact, kept callable so that tests compare the two.
+std::size_t format_fixed_by_digits(double value, FixedConversion conversion, char* out, std::size_t capacity);
 
 }  // namespace tavo

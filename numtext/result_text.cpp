@@ -20,21 +20,29 @@ int read_count(const char*& p) {
 
 ResultText format_result(const char* format, std::initializer_list<FormatArg> args) {
   ResultText result;
+  write_result(result, format, args);
+  return result;
+}
+
+void write_result(ResultText& result, const char* format, std::initializer_list<FormatArg> args) {
+  char* const text = result.text;
   std::size_t length = 0;
-  const auto room = [&]() { return length < RESULT_TEXT_CAPACITY ? RESULT_TEXT_CAPACITY - length : 0; };
-  const auto put = [&](char c) {
-    if (length + 1 < RESULT_TEXT_CAPACITY) result.text[length++] = c;
-  };
+  constexpr std::size_t LAST = RESULT_TEXT_CAPACITY - 1;  // the NUL's place
 
   const FormatArg* next_arg = args.begin();
-  for (const char* p = format; *p != '\0'; ++p) {
-    if (*p != '%') {
-      put(*p);
-      continue;
+  const char* p = format;
+  for (;;) {
+    // Plain characters up to the next conversion.
+    char c = *p;
+    while (c != '%' && c != '\0') {
+      if (length < LAST) text[length++] = c;
+      c = *++p;
     }
+    if (c == '\0') break;
     ++p;
     if (*p == '%') {
-      put('%');
+      if (length < LAST) text[length++] = '%';
+      ++p;
       continue;
     }
     FixedConversion conversion;
@@ -49,17 +57,18 @@ ResultText format_result(const char* format, std::initializer_list<FormatArg> ar
     }
     const FormatArg* arg = next_arg != args.end() ? next_arg++ : nullptr;
     if (*p == 'f' && arg != nullptr && !arg->is_text()) {
-      const std::size_t written = format_fixed(arg->number(), conversion, result.text + length, room());
-      length += written < room() ? written : room() - 1;
+      const std::size_t room = RESULT_TEXT_CAPACITY - length;
+      const std::size_t written = format_fixed(arg->number(), conversion, text + length, room);
+      length += written < room ? written : room - 1;
     } else if (*p == 's' && arg != nullptr && arg->is_text()) {
-      for (const char* t = arg->text(); *t != '\0'; ++t) put(*t);
+      for (const char* t = arg->text(); *t != '\0' && length < LAST; ++t) text[length++] = *t;
     } else if (*p == '\0') {
       break;
     }
+    ++p;
   }
-  result.text[length] = '\0';
+  text[length] = '\0';
   result.length = length;
-  return result;
 }
 
 }  // namespace tavo

@@ -39,4 +39,8 @@ struct ResultText {
 
 ResultText format_result(const char* format, std::initializer_list<FormatArg> args);
 
+// The same text written into `result`, for callers that return a ResultText
+// of their own (one whole copy of the buffer fewer).
+void write_result(ResultText& result, const char* format, std::initializer_list<FormatArg> args);
+
 }  // namespace tavo

@@ -3,21 +3,21 @@
 #include <utility>
 
 #include "calculator/calculate.h"
-#include "request/answer_form.h"
 #include "request/extra_results.h"
 
 namespace tavo {
 
 Answer run_request(const Request& request, const std::function<void(const char* text)>& on_warning,
                    const ExtraRequest& extras) {
-  AnswerForm form;
+  InMemoryForm form;
   form.on_warning = on_warning;
   form.start(request);
   AcceptedRequest accepted;
   calculate(form, &accepted);
-  if (extras.any())
-    form.set_extras(extra_results(extras, form.answer().stopped ? nullptr : &accepted, on_warning));
-  return std::move(form).take_answer();
+  Answer answer;
+  form.swap_shown(answer);
+  if (extras.any()) answer.extras = extra_results(extras, answer.stopped ? nullptr : &accepted, on_warning);
+  return answer;
 }
 
 }  // namespace tavo

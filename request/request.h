@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "calculator/extras.h"       // ChosenDistance
-#include "calculator/memory_form.h"  // FormEntries
+#include "calculator/memory_form.h"  // FormEntries, ShownResults
 #include "calculator/pace_band.h"    // BandSpacing
 
 namespace tavo {
@@ -39,15 +39,9 @@ struct ExtraResults {
   std::vector<std::string> band;
 };
 
-struct Answer {
-  bool stopped = false;
-  std::vector<std::string> warnings;
-  std::string index_line;
-  std::string pace_per_mile;
-  std::string pace_per_km;
-  std::string target_time;
-  std::vector<std::string> training_paces;
-  std::vector<std::string> equivalents;
+// What the form shows (stopped, warnings, result fields, lists), and the
+// extra results.
+struct Answer : ShownResults {
   ExtraResults extras;  // empty unless asked for
 };
 

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "calculator/calculate.h"
+
 namespace tavo {
 namespace {
 
@@ -52,6 +54,47 @@ TEST(InMemoryForm, ListsKeepAppendOrderAndSelectByPrefixIgnoringCase) {
   EXPECT_EQ(form.selected_line(List::training_paces), 3);
   form.list_select_prefix(List::training_paces, "zeta");
   EXPECT_EQ(form.selected_line(List::training_paces), 3);  // no match keeps the selection
+}
+
+TEST(InMemoryForm, StartsEachRequestAsAFreshDialogAndHandsOverWhatItShows) {
+  InMemoryForm form;
+  ShownResults taken;
+  // A stopped request after an answered one, an answered one after a stopped
+  // one: each shows what it would on a dialog of its own.
+  const struct {
+    FormEntries entries;
+    bool stopped;
+    std::vector<std::string> warnings;
+    const char* index_line;
+    std::size_t equivalents;
+  } requests[] = {
+      {{"5", false, "", "20", "", "10", false}, false, {}, "TAVO = 49.8", 9},
+      {{"5", false, "", "", "", "", false}, true, {"Time cannot be zero."}, "Resultant TAVO", 1},
+      {{"5", false, "", "20", "", "0.5", false},
+       false,
+       {"Target distance must be at least 1500 m for best accuracy."},
+       "TAVO = 49.8",
+       9},
+      {{"10", false, "", "40", "", "", false}, false, {}, "TAVO = 51.9", 9},
+  };
+  for (const auto& request : requests) {
+    form.start(request.entries);
+    EXPECT_EQ(read(form, TextField::minutes), request.entries.minutes);
+    calculate(form);
+    const ShownResults& shown = form.shown();
+    EXPECT_EQ(shown.stopped, request.stopped) << request.entries.minutes;
+    EXPECT_EQ(shown.warnings, request.warnings);
+    EXPECT_EQ(shown.index_line, request.index_line);
+    EXPECT_EQ(shown.training_paces.size(), request.stopped ? 1u : 9u);
+    EXPECT_EQ(shown.equivalents.size(), request.equivalents);
+    EXPECT_EQ(form.selected_line(List::equivalents), 0);
+    EXPECT_TRUE(form.has_focus(TextField::distance));
+
+    form.swap_shown(taken);
+    EXPECT_EQ(taken.index_line, request.index_line);
+    EXPECT_EQ(taken.stopped, request.stopped);
+    EXPECT_EQ(taken.warnings, request.warnings);
+  }
 }
 
 }  // namespace

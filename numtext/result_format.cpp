@@ -1,0 +1,100 @@
+#include "numtext/result_format.h"
+
+#include <cstring>
+
+namespace tavo {
+
+namespace {
+
+int read_count(const char*& p) {
+  int count = 0;
+  for (; *p >= '0' && *p <= '9'; ++p) {
+    if (count < 1000) count = count * 10 + (*p - '0');
+  }
+  return count;
+}
+
+}  // namespace
+
+// The same reading as format_result's of a format string; "%%" is left to
+// that path.
+ResultFormat::ResultFormat(const char* format) : format_(format), pieces_(), plain_text_() {
+  const std::size_t format_length = std::strlen(format);
+  if (format_length > MAX_FORMAT_LENGTH) return;
+  std::memcpy(plain_text_, format, format_length);
+  const char* p = format;
+  for (int count = 0; count < MAX_PIECES; ++count) {
+    Piece& piece = pieces_[count];
+    const char* const plain = p;
+    while (*p != '\0' && *p != '%') ++p;
+    piece.plain_start = static_cast<std::uint16_t>(plain - format);
+    piece.plain_length = static_cast<std::uint16_t>(p - plain);
+    piece.kind = Kind::end;
+    if (*p == '%') {
+      ++p;
+      if (*p == '%') return;
+      if (*p == '0') {
+        piece.conversion.zero_pad = true;
+        ++p;
+      }
+      piece.conversion.width = read_count(p);
+      if (*p == '.') {
+        ++p;
+        piece.conversion.precision = read_count(p);
+      }
+      if (*p != '\0') {
+        piece.kind = *p == 'f' ? Kind::number : *p == 's' ? Kind::text : Kind::other;
+        ++p;
+      }
+    }
+    if (piece.kind == Kind::end) {
+      piece_count_ = count + 1;
+      return;
+    }
+  }
+}
+
+ResultText format_result(const ResultFormat& format, std::initializer_list<FormatArg> args) {
+  ResultText result;
+  if (format.piece_count() == 0) {
+    write_result(result, format.format(), args);
+    return result;
+  }
+  char* const text = result.text;
+  std::size_t length = 0;
+  constexpr std::size_t LAST = RESULT_TEXT_CAPACITY - 1;  // the NUL's place
+
+  const FormatArg* next_arg = args.begin();
+  for (int i = 0; i < format.piece_count(); ++i) {
+    const ResultFormat::Piece& piece = format.piece(i);
+    const char* const plain = format.plain_text() + piece.plain_start;
+    if (length + piece.plain_length + ResultFormat::COPY_STEP < LAST) {
+      // Eight bytes a step, each one move; the slack after the format's copy
+      // and the room left in the text take what is copied past the run.
+      for (std::size_t i = 0; i < piece.plain_length; i += ResultFormat::COPY_STEP) {
+        std::memcpy(text + length + i, plain + i, ResultFormat::COPY_STEP);
+      }
+      length += piece.plain_length;
+    } else {
+      const std::size_t plain_length =
+          piece.plain_length < LAST - length ? piece.plain_length : LAST - length;
+      std::memcpy(text + length, plain, plain_length);
+      length += plain_length;
+    }
+    if (piece.kind == ResultFormat::Kind::end) break;
+    const FormatArg* arg = next_arg != args.end() ? next_arg++ : nullptr;
+    if (arg == nullptr) continue;
+    if (piece.kind == ResultFormat::Kind::number && !arg->is_text()) {
+      const std::size_t room = RESULT_TEXT_CAPACITY - length;
+      const std::size_t written = format_fixed(arg->number(), piece.conversion, text + length, room);
+      length += written < room ? written : room - 1;
+    } else if (piece.kind == ResultFormat::Kind::text && arg->is_text()) {
+      for (const char* t = arg->text(); *t != '\0' && length < LAST; ++t) text[length++] = *t;
+    }
+  }
+  text[length] = '\0';
+  result.length = length;
+  return result;
+}
+
+}  // namespace tavo
