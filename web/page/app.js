@@ -116,7 +116,9 @@ function afterCalculation() {
       (alerts.hidden ? results : alerts).scrollIntoView({ block: 'start' });
     }
   } else {
-    (faulty ?? form.elements.distance).focus();
+    // The fields are in view after a click on Calculate or Enter in a
+    // field; not scrolling spares the browser a second layout.
+    (faulty ?? form.elements.distance).focus({ preventScroll: true });
   }
 }
 
@@ -155,7 +157,10 @@ async function calculate() {
       else {
         showResults(reply);
         // Race day works from the texts the calculator was given, as read.
-        showRaceDay(core, reply.given);
+        // Its lists fill in after the results are painted, so that the
+        // results a runner asked for never wait for the band below them.
+        const { given } = reply;
+        requestAnimationFrame(() => setTimeout(() => showRaceDay(core, given)));
       }
     }
   }
