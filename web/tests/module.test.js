@@ -1,5 +1,5 @@
-// The page's pieces that run without a browser, under node: the module's
-// chart distances, the refusal of characters above U+00FF, and the reading
+// The page's pieces that run without a browser, under node: the published
+// examples through the module's batch entry, the module's chart distances, the refusal of characters above U+00FF, and the reading
 // of clock texts back out of the calculator's lines for the chart.
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
@@ -7,7 +7,8 @@ import { resolve } from 'node:path';
 import { before, test } from 'node:test';
 import { pathToFileURL } from 'node:url';
 
-import { SITE_DIR } from './support/native.js';
+import { readExamples, sameAnswer } from './support/answers.js';
+import { PROJECT_DIR, SITE_DIR } from './support/native.js';
 
 let core;
 let chart;
@@ -15,6 +16,19 @@ before(async () => {
   const { loadCore } = await import(pathToFileURL(resolve(SITE_DIR, 'core.js')));
   core = await loadCore({ wasmBinary: await readFile(resolve(SITE_DIR, 'tavo_core.wasm')) });
   chart = await import(pathToFileURL(resolve(SITE_DIR, 'chart.js')));
+});
+
+// The field texts exactly as the dialog reads them, every example too
+// (the page reads a few of them as runners mean them, the module's batch
+// entry never does).
+test('every published example through the module answers byte for byte', async () => {
+  const file = process.env.TAVO_EXAMPLES ?? resolve(PROJECT_DIR, 'tests/data/examples.jsonl');
+  const examples = readExamples(await readFile(file, 'utf8'));
+  assert.ok(examples.length > 0);
+  const failures = examples
+    .map(({ request, expected }, i) => ({ i, expected, actual: core.calculate(request).answer }))
+    .filter(({ actual, expected }) => !sameAnswer(actual, expected));
+  assert.deepEqual(failures, []);
 });
 
 test('chart distances: the equivalents rows, in km and in miles', () => {
