@@ -4,6 +4,7 @@
 
 #include "model/time_split.h"
 #include "model/units.h"
+#include "numtext/result_format.h"
 #include "numtext/result_text.h"
 
 namespace tavo {
@@ -14,6 +15,9 @@ constexpr double ONE_METRE_KM = 0.001;
 constexpr double PER_CENT = 100;
 const std::string HALFWAY_LABEL = "Halfway ";
 const std::string FINISH_LABEL = "Finish  ";
+// A row's seconds: the one conversion a row makes of its own.
+const ResultFormat TENTHS_OF_SECONDS(":%04.1f");
+const ResultFormat WHOLE_SECONDS(":%02.0f");
 
 // A pace in minutes as all its minutes and tenths of a second.
 ResultText pace_text(double pace_min, const char* unit) {
@@ -87,7 +91,7 @@ void append_split_time(std::string& out, double time_min) {
   if (hours == 0 && minutes < 10) {
     out += ' ';
     whole.append(out, minutes, false);
-    const ResultText text = format_result(":%04.1f", {seconds});
+    const ResultText text = format_result(TENTHS_OF_SECONDS, {seconds});
     out.append(text.text, text.length);
     return;
   }
@@ -100,7 +104,7 @@ void append_split_time(std::string& out, double time_min) {
     out += "   ";
     whole.append(out, minutes, false);
   }
-  const ResultText text = format_result(":%02.0f", {seconds});
+  const ResultText text = format_result(WHOLE_SECONDS, {seconds});
   out.append(text.text, text.length);
 }
 
