@@ -27,6 +27,25 @@ struct DigitPairs {
 };
 constexpr DigitPairs DIGIT_PAIRS;
 
+// 10^1 to 10^19: a number below 10^k has at most k digits; 2^64 has 20.
+struct DigitCountLimits {
+  std::uint64_t values[19];
+  constexpr DigitCountLimits() : values() {
+    std::uint64_t power = 10;
+    for (std::uint64_t& value : values) {
+      value = power;
+      if (power <= UINT64_MAX / 10) power *= 10;
+    }
+  }
+};
+constexpr DigitCountLimits DIGIT_COUNT_LIMITS;
+
+int digit_count_of(std::uint64_t n) {
+  int count = 1;
+  while (count <= 19 && n >= DIGIT_COUNT_LIMITS.values[count - 1]) ++count;
+  return count;
+}
+
 // Writes characters into a bounded buffer, counting those that did not fit.
 class TextSink {
  public:
@@ -154,8 +173,7 @@ std::size_t format_by_digits(double value, FixedConversion conversion, char* out
 // `precision` places from the right and at least one integer digit, the
 // sign, and the padding up to `width`.
 int fast_text_length(std::uint64_t units, int precision, bool negative, int width) {
-  int digit_count = 1;
-  for (std::uint64_t rest = units; rest >= 10; rest /= 10) ++digit_count;
+  const int digit_count = digit_count_of(units);
   const int integer_digits = digit_count > precision ? digit_count - precision : 1;
   const int length = (negative ? 1 : 0) + integer_digits + (precision > 0 ? 1 + precision : 0);
   return length > width ? length : width;

@@ -6,13 +6,13 @@
 // round_twice_fast gives the magnitude after both roundings as a whole number
 // of units of 10^-precision, and true, wherever that is exact by
 // construction: 2^-30 <= magnitude < 2^53 with precision at most the places
-// the 17 digits reach, any whole number below 2^53 with precision at most 3,
-// and any magnitude below 2^-30 with precision at most 7 (those round to 0). Elsewhere (huge or tiny values,
+// the 17 digits reach, and any magnitude below 2^-30 with precision at most
+// 7 (those round to 0). Elsewhere (huge or tiny values,
 // many decimals, not finite) it returns false and the caller takes the exact digit path.
 //
 //   (1.45, 1)  -> 15   (17 digits: 1.4500000000000000)
 //   (0.35, 1)  -> 3    (0.34999999999999997780: 0.34999999999999998)
-//   (59.95, 0) -> 60   (1e15, 2) -> 10^17   (2^53, 0) -> false
+//   (59.95, 0) -> 60   (2^53, 0) -> false
 #pragma once
 
 #include <cstdint>
@@ -66,8 +66,6 @@ inline constexpr int SIGNIFICAND_BITS = 52;  // stored bits; the leading one is 
 inline constexpr int EXPONENT_BIAS = 1075;   // value = significand * 2^(field - 1075)
 inline constexpr int SMALLEST_FAST_EXPONENT = -30;
 inline constexpr int LARGEST_FAST_EXPONENT = 53;
-// 2^53 * 10^3 is below 2^64.
-inline constexpr int MAX_PRECISION_OF_WHOLE_NUMBERS = 3;
 // Below 2^-30 the 17-digit value is at most 10^-9, under half of 10^-7.
 inline constexpr int MAX_PRECISION_ROUNDED_TO_ZERO = 7;
 
@@ -90,15 +88,6 @@ inline bool round_twice_fast(double magnitude, int precision, std::uint64_t& uni
   // The value's binary order: magnitude in [2^order, 2^(order + 1)).
   const int order = exponent_field - EXPONENT_BIAS + SIGNIFICAND_BITS;
   if (bits == 0) return true;
-  // A whole number below 2^53 has at most 16 digits: both roundings leave it
-  // as it is. Hours and minutes are such numbers.
-  if (order < LARGEST_FAST_EXPONENT && precision <= MAX_PRECISION_OF_WHOLE_NUMBERS) {
-    const auto whole = static_cast<std::uint64_t>(magnitude);
-    if (static_cast<double>(whole) == magnitude) {
-      units = whole * POWERS_OF_TEN[precision];
-      return true;
-    }
-  }
   // No decimals: a double below the half past a whole number is at least a
   // unit in its last place short of it, more than 2^-53 of its magnitude,
   // while rounding to 17 digits moves it by at most 10^-16 / 2 of it;

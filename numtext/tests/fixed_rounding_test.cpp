@@ -42,10 +42,8 @@ TEST(FixedRounding, RoundsTwiceHalfUpOnTheExactValue) {
       {0.0, 5, 0},
       {49.83, 1, 498},
       {5.9999999999999995, 0, 6},  // 17 digits carry into a new leading digit
-      // Whole numbers as they are, to three places.
-      {1e15, 2, 100000000000000000},
-      {0x1.fffffffffffffp52, 3, 9007199254740991000},
       {59.0, 0, 59},
+      {0x1.fffffffffffffp51, 0, 4503599627370496},  // 2^52 - 1/2: the half rounds up
       // No decimals: the fraction decides.
       {28.5, 0, 29},
       {0x1.c7fffffffffffp4, 0, 28},  // 28.499999999999996
