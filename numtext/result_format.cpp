@@ -14,6 +14,30 @@ int read_count(const char*& p) {
   return count;
 }
 
+// "%1.0f", "%2.0f" or "%02.0f" of 0 <= value < 99.5, the minutes, seconds
+// and hours of nearly every line: written straight in, with the rounding of
+// round_twice_fast's path without decimals (fixed_rounding.h), which the
+// fraction alone decides. Returns how many characters it wrote, or 0 when
+// the conversion or the value is not one it takes.
+std::size_t write_small_whole_number(double value, const FixedConversion& conversion, char* out) {
+  if (conversion.precision != 0 || conversion.width > 2 || !(value >= 0 && value < 99.5)) return 0;
+  const auto whole = static_cast<unsigned>(value);
+  const double fraction = value - static_cast<double>(whole);  // exact
+  const unsigned units = whole + (fraction >= 0.5 ? 1 : 0);
+  if (units >= 10) {
+    out[0] = static_cast<char>('0' + units / 10);
+    out[1] = static_cast<char>('0' + units % 10);
+    return 2;
+  }
+  if (conversion.width < 2) {
+    out[0] = static_cast<char>('0' + units);
+    return 1;
+  }
+  out[0] = conversion.zero_pad ? '0' : ' ';
+  out[1] = static_cast<char>('0' + units);
+  return 2;
+}
+
 }  // namespace
 
 // The same reading as format_result's of a format string; "%%" is left to
@@ -86,6 +110,11 @@ ResultText format_result(const ResultFormat& format, std::initializer_list<Forma
     const FormatArg* arg = next_arg != args.end() ? next_arg++ : nullptr;
     if (arg == nullptr) continue;
     if (piece.kind == ResultFormat::Kind::number && !arg->is_text()) {
+      if (length + 2 < LAST) {
+        const std::size_t written = write_small_whole_number(arg->number(), piece.conversion, text + length);
+        length += written;
+        if (written != 0) continue;
+      }
       const std::size_t room = RESULT_TEXT_CAPACITY - length;
       const std::size_t written = format_fixed(arg->number(), piece.conversion, text + length, room);
       length += written < room ? written : room - 1;
