@@ -14,28 +14,29 @@ int read_count(const char*& p) {
   return count;
 }
 
-// "%1.0f", "%2.0f" or "%02.0f" of 0 <= value < 99.5, the minutes, seconds
-// and hours of nearly every line: written straight in, with the rounding of
-// round_twice_fast's path without decimals (fixed_rounding.h), which the
-// fraction alone decides. Returns how many characters it wrote, or 0 when
-// the conversion or the value is not one it takes.
+// Widths the short path below pads, in one move of this many bytes.
+constexpr int SMALL_WHOLE_MAX_WIDTH = 16;
+
+// "%W.0f" or "%0W.0f" of 0 <= value < 99.5 with W up to 16: the minutes,
+// seconds and hours of nearly every line, written straight in with the
+// rounding of round_twice_fast's path without decimals (fixed_rounding.h),
+// which the fraction alone decides. Returns how many characters it wrote,
+// or 0 when the conversion or the value is not one it takes; may write up
+// to 16 bytes in all.
 std::size_t write_small_whole_number(double value, const FixedConversion& conversion, char* out) {
-  if (conversion.precision != 0 || conversion.width > 2 || !(value >= 0 && value < 99.5)) return 0;
+  if (conversion.precision != 0 || conversion.width > SMALL_WHOLE_MAX_WIDTH ||
+      !(value >= 0 && value < 99.5)) {
+    return 0;
+  }
   const auto whole = static_cast<unsigned>(value);
   const double fraction = value - static_cast<double>(whole);  // exact
   const unsigned units = whole + (fraction >= 0.5 ? 1 : 0);
-  if (units >= 10) {
-    out[0] = static_cast<char>('0' + units / 10);
-    out[1] = static_cast<char>('0' + units % 10);
-    return 2;
-  }
-  if (conversion.width < 2) {
-    out[0] = static_cast<char>('0' + units);
-    return 1;
-  }
-  out[0] = conversion.zero_pad ? '0' : ' ';
-  out[1] = static_cast<char>('0' + units);
-  return 2;
+  const int digit_count = units >= 10 ? 2 : 1;
+  const int length = conversion.width > digit_count ? conversion.width : digit_count;
+  std::memset(out, conversion.zero_pad ? '0' : ' ', SMALL_WHOLE_MAX_WIDTH);
+  if (units >= 10) out[length - 2] = static_cast<char>('0' + units / 10);
+  out[length - 1] = static_cast<char>('0' + units % 10);
+  return static_cast<std::size_t>(length);
 }
 
 }  // namespace
@@ -110,7 +111,7 @@ ResultText format_result(const ResultFormat& format, std::initializer_list<Forma
     const FormatArg* arg = next_arg != args.end() ? next_arg++ : nullptr;
     if (arg == nullptr) continue;
     if (piece.kind == ResultFormat::Kind::number && !arg->is_text()) {
-      if (length + 2 < LAST) {
+      if (length + SMALL_WHOLE_MAX_WIDTH < LAST) {
         const std::size_t written = write_small_whole_number(arg->number(), piece.conversion, text + length);
         length += written;
         if (written != 0) continue;

@@ -54,7 +54,8 @@ TEST(ResultFormat, WritesWhatTheFormatStringWrites) {
 // as the format string's, at every tenth of a second's neighbours and
 // around each half.
 TEST(ResultFormat, WritesMinutesAndSecondsAsTheFormatStringDoes) {
-  const char* const formats[] = {"%s         %2.0f:%02.0f", "%2.0f:%02.0f:%02.0f", "%1.0f|%.0f|%0.0f"};
+  const char* const formats[] = {"%s         %2.0f:%02.0f",  "%2.0f:%02.0f:%02.0f",   "%1.0f|%.0f|%0.0f",
+                                 " or %16.0f:%02.0f per km", "%016.0f|%15.0f|%17.0f", "%05.0f|%3.0f"};
   for (const char* format : formats) {
     const ResultFormat read_once(format);
     for (int tenths = 0; tenths <= 1010; ++tenths) {
