@@ -120,7 +120,10 @@ ResultText format_result(const ResultFormat& format, std::initializer_list<Forma
       const std::size_t written = format_fixed(arg->number(), piece.conversion, text + length, room);
       length += written < room ? written : room - 1;
     } else if (piece.kind == ResultFormat::Kind::text && arg->is_text()) {
-      for (const char* t = arg->text(); *t != '\0' && length < LAST; ++t) text[length++] = *t;
+      const std::size_t text_length = std::strlen(arg->text());
+      const std::size_t kept = text_length < LAST - length ? text_length : LAST - length;
+      std::memcpy(text + length, arg->text(), kept);
+      length += kept;
     }
   }
   text[length] = '\0';
