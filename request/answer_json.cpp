@@ -1,16 +1,30 @@
 #include "request/answer_json.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace tavo {
 
 namespace {
 
+// The longest a text can grow when written: every byte as \u00XX, and its
+// two quotes.
+constexpr std::size_t MOST_BYTES_PER_BYTE = 6;
+std::size_t most_quoted_size(const std::string& text) { return MOST_BYTES_PER_BYTE * text.size() + 2; }
+std::size_t most_list_size(const std::vector<std::string>& lines) {
+  std::size_t size = 2;
+  for (const std::string& line : lines) size += most_quoted_size(line) + 2;
+  return size;
+}
+
 // Bytes from space to tilde, but for the quote and the backslash, stand for
-// themselves; runs of them are appended whole, as nearly every result text is
-// one such run.
+// themselves.
 struct PlainBytes {
   bool is_plain[256] = {};
   constexpr PlainBytes() {
@@ -36,98 +50,152 @@ bool all_plain(const char* bytes) {
   return (below_space | above_tilde | has_zero(word ^ (ONES * '"')) | has_zero(word ^ (ONES * '\\'))) == 0;
 }
 
-void append_quoted(std::string& out, const std::string& text) {
+#if defined(__SSE2__)
+// Sixteen bytes at once: as signed bytes, the plain ones are 0x20 to 0x7E
+// but for the two that are escaped.
+bool all_plain_16(const char* bytes) {
+  const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+  const __m128i escaped = _mm_or_si128(
+      _mm_or_si128(_mm_cmplt_epi8(chunk, _mm_set1_epi8(0x20)), _mm_cmpeq_epi8(chunk, _mm_set1_epi8(0x7F))),
+      _mm_or_si128(_mm_cmpeq_epi8(chunk, _mm_set1_epi8('"')), _mm_cmpeq_epi8(chunk, _mm_set1_epi8('\\'))));
+  return _mm_movemask_epi8(escaped) == 0;
+}
+#endif
+
+// How many bytes from the start are plain; nearly every result text is one
+// such run, which is then copied whole.
+std::size_t plain_run(const char* bytes, std::size_t size) {
+  std::size_t run = 0;
+#if defined(__SSE2__)
+  while (size - run >= 16 && all_plain_16(bytes + run)) run += 16;
+#endif
+  while (size - run >= 8 && all_plain(bytes + run)) run += 8;
+  while (run != size && is_plain(static_cast<unsigned char>(bytes[run]))) ++run;
+  return run;
+}
+
+// Writes `text` quoted at `out`, which has room for most_quoted_size(text)
+// bytes; gives back the end of what it wrote.
+char* write_quoted(char* out, const std::string& text) {
   static constexpr char HEX[] = "0123456789abcdef";
-  out += '"';
-  const char* const end = text.data() + text.size();
-  for (const char* run = text.data(); run != end;) {
-    const char* plain_end = run;
-    while (end - plain_end >= 8 && all_plain(plain_end)) plain_end += 8;
-    while (plain_end != end && is_plain(static_cast<unsigned char>(*plain_end))) ++plain_end;
-    out.append(run, plain_end);
-    if (plain_end == end) break;
-    const char c = *plain_end;
-    run = plain_end + 1;
+  *out++ = '"';
+  const char* run = text.data();
+  const char* const end = run + text.size();
+  for (;;) {
+    const std::size_t plain = plain_run(run, static_cast<std::size_t>(end - run));
+    std::memcpy(out, run, plain);
+    out += plain;
+    run += plain;
+    if (run == end) break;
+    const char c = *run++;
+    *out++ = '\\';
     switch (c) {
       case '"':
-        out += "\\\"";
-        break;
       case '\\':
-        out += "\\\\";
+        *out++ = c;
         break;
       case '\n':
-        out += "\\n";
+        *out++ = 'n';
         break;
       case '\r':
-        out += "\\r";
+        *out++ = 'r';
         break;
       case '\t':
-        out += "\\t";
+        *out++ = 't';
         break;
       case '\b':
-        out += "\\b";
+        *out++ = 'b';
         break;
       case '\f':
-        out += "\\f";
+        *out++ = 'f';
         break;
       default: {
         const auto byte = static_cast<unsigned char>(c);
-        const char escape[] = {'\\', 'u', '0', '0', HEX[byte >> 4], HEX[byte & 0x0F]};
-        out.append(escape, sizeof escape);
+        const char escape[] = {'u', '0', '0', HEX[byte >> 4], HEX[byte & 0x0F]};
+        std::memcpy(out, escape, sizeof escape);
+        out += sizeof escape;
       }
     }
   }
-  out += '"';
+  *out++ = '"';
+  return out;
+}
+
+template <std::size_t N>
+char* write_literal(char* out, const char (&literal)[N]) {
+  std::memcpy(out, literal, N - 1);
+  return out + N - 1;
+}
+
+char* write_list(char* out, const std::vector<std::string>& lines) {
+  *out++ = '[';
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0) out = write_literal(out, ", ");
+    out = write_quoted(out, lines[i]);
+  }
+  *out++ = ']';
+  return out;
+}
+
+// Appends to `out` what `write` writes, given room for `most_bytes`: the
+// string grows once, and is cut back to what was written.
+template <typename Write>
+void append_written(std::string& out, std::size_t most_bytes, Write write) {
+  const std::size_t start = out.size();
+  out.resize(start + most_bytes);
+  char* const begin = &out[start];
+  const char* const end = write(begin);
+  out.resize(start + static_cast<std::size_t>(end - begin));
 }
 
 }  // namespace
 
-void append_json_string(std::string& out, const std::string& text) { append_quoted(out, text); }
+void append_json_string(std::string& out, const std::string& text) {
+  append_written(out, most_quoted_size(text), [&](char* at) { return write_quoted(at, text); });
+}
 
 void append_json_list(std::string& out, const std::vector<std::string>& lines) {
-  out += '[';
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (i > 0) out += ", ";
-    append_quoted(out, lines[i]);
-  }
-  out += ']';
+  append_written(out, most_list_size(lines), [&](char* at) { return write_list(at, lines); });
 }
 
 std::string answer_json(const Answer& answer) {
   std::string out;
-  // An answer of the usual texts is some 800 bytes: one allocation.
-  out.reserve(1024);
   append_answer_json(out, answer);
   return out;
 }
 
 void append_answer_json(std::string& out, const Answer& answer) {
-  out += "{\"stopped\": ";
-  out += answer.stopped ? "true" : "false";
-  out += ", \"warnings\": ";
-  append_json_list(out, answer.warnings);
-  const std::pair<const char*, const std::string*> fields[] = {
-      {"index_line", &answer.index_line},
-      {"pace_per_mile", &answer.pace_per_mile},
-      {"pace_per_km", &answer.pace_per_km},
-      {"target_time", &answer.target_time},
-  };
-  for (const auto& [key, text] : fields) {
-    out += ", \"";
-    out += key;
-    out += "\": ";
-    append_quoted(out, *text);
-  }
-  out += ", \"training_paces\": ";
-  append_json_list(out, answer.training_paces);
-  out += ", \"equivalents\": ";
-  append_json_list(out, answer.equivalents);
-  out += '}';
+  const std::string* const fields[] = {&answer.index_line, &answer.pace_per_mile, &answer.pace_per_km,
+                                       &answer.target_time};
+  // The keys and separators take under 200 bytes.
+  std::size_t most_bytes = 256 + most_list_size(answer.warnings) + most_list_size(answer.training_paces) +
+                           most_list_size(answer.equivalents);
+  for (const std::string* field : fields) most_bytes += most_quoted_size(*field);
+  append_written(out, most_bytes, [&](char* at) {
+    at = write_literal(at, "{\"stopped\": ");
+    at = answer.stopped ? write_literal(at, "true") : write_literal(at, "false");
+    at = write_literal(at, ", \"warnings\": ");
+    at = write_list(at, answer.warnings);
+    at = write_literal(at, ", \"index_line\": ");
+    at = write_quoted(at, answer.index_line);
+    at = write_literal(at, ", \"pace_per_mile\": ");
+    at = write_quoted(at, answer.pace_per_mile);
+    at = write_literal(at, ", \"pace_per_km\": ");
+    at = write_quoted(at, answer.pace_per_km);
+    at = write_literal(at, ", \"target_time\": ");
+    at = write_quoted(at, answer.target_time);
+    at = write_literal(at, ", \"training_paces\": ");
+    at = write_list(at, answer.training_paces);
+    at = write_literal(at, ", \"equivalents\": ");
+    at = write_list(at, answer.equivalents);
+    *at++ = '}';
+    return at;
+  });
 }
 
 std::string error_json(const std::string& message) {
   std::string out = "{\"error\": ";
-  append_quoted(out, message);
+  append_json_string(out, message);
   out += '}';
   return out;
 }
