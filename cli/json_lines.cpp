@@ -6,6 +6,8 @@
 #include <string_view>
 #include <utility>
 
+#include "cli/plain_json.h"
+
 namespace tavo::cli {
 
 namespace {
@@ -122,6 +124,22 @@ class RequestReader final : public json::json_sax_t {
 
   bool is_object() const { return is_object_; }
 
+  // The events the library would give for a plain object (cli/plain_json.h).
+  void read_plain(const PlainMember* members, std::size_t count) {
+    start_object(count);
+    for (std::size_t i = 0; i < count; ++i) {
+      std::string key_text(members[i].key);
+      key(key_text);
+      if (members[i].boolean >= 0) {
+        boolean(members[i].boolean == 1);
+      } else {
+        std::string text(members[i].text);
+        string(text);
+      }
+    }
+    end_object();
+  }
+
   // The error of the bad key first in byte order, if any: a known key whose
   // last value is wrong, or an unknown key.
   bool finish(std::string& error) const {
@@ -222,6 +240,10 @@ class RequestReader final : public json::json_sax_t {
   std::string first_unknown_key_;
 };
 
+// More members than a request has keys, so that a plain line with a key
+// given twice is read without the library too.
+constexpr std::size_t MOST_PLAIN_MEMBERS = 32;
+
 }  // namespace
 
 bool parse_request(const std::string& line, Request& request, std::string& error) {
@@ -237,14 +259,22 @@ bool parse_request(const std::string& line, Request& request, std::string& error
 bool parse_request(const std::string& line, Request& request, ExtraRequest& extras, std::string& error) {
   request = Request{};
   ExtraTexts extra_texts;
-  // The parser takes a NUL byte for the end of the text, as in a C string,
-  // and would ignore what follows it; a raw NUL is never valid JSON.
-  const bool holds_nul = line.find('\0') != std::string::npos;
   RequestReader reader(request, extra_texts);
-  if (holds_nul || !json::sax_parse(line, &reader)) {
-    error = line.find_first_not_of(" \t\r\n") == std::string::npos ? "empty line: expected a request object"
-                                                                   : "line is not valid JSON";
-    return false;
+  // Most lines are plain objects, read without the library; it reads the
+  // rest, and decides what is valid.
+  PlainMember members[MOST_PLAIN_MEMBERS];
+  std::size_t member_count = 0;
+  if (read_plain_object(line, members, MOST_PLAIN_MEMBERS, member_count)) {
+    reader.read_plain(members, member_count);
+  } else {
+    // The parser takes a NUL byte for the end of the text, as in a C string,
+    // and would ignore what follows it; a raw NUL is never valid JSON.
+    const bool holds_nul = line.find('\0') != std::string::npos;
+    if (holds_nul || !json::sax_parse(line, &reader)) {
+      error = line.find_first_not_of(" \t\r\n") == std::string::npos ? "empty line: expected a request object"
+                                                                     : "line is not valid JSON";
+      return false;
+    }
   }
   if (!reader.is_object()) {
     error = "a request must be a JSON object";
