@@ -13,16 +13,6 @@ namespace tavo {
 
 namespace {
 
-// The longest a text can grow when written: every byte as \u00XX, and its
-// two quotes.
-constexpr std::size_t MOST_BYTES_PER_BYTE = 6;
-std::size_t most_quoted_size(const std::string& text) { return MOST_BYTES_PER_BYTE * text.size() + 2; }
-std::size_t most_list_size(const std::vector<std::string>& lines) {
-  std::size_t size = 2;
-  for (const std::string& line : lines) size += most_quoted_size(line) + 2;
-  return size;
-}
-
 // Bytes from space to tilde, but for the quote and the backslash, stand for
 // themselves.
 struct PlainBytes {
@@ -74,8 +64,8 @@ std::size_t plain_run(const char* bytes, std::size_t size) {
   return run;
 }
 
-// Writes `text` quoted at `out`, which has room for most_quoted_size(text)
-// bytes; gives back the end of what it wrote.
+// Writes `text` quoted at `out`, which has room for quoted_size(text) bytes;
+// gives back the end of what it wrote.
 char* write_quoted(char* out, const std::string& text) {
   static constexpr char HEX[] = "0123456789abcdef";
   *out++ = '"';
@@ -121,6 +111,37 @@ char* write_quoted(char* out, const std::string& text) {
   return out;
 }
 
+// The size of `text` written quoted: a first pass, so that the string grows
+// once by exactly that (growing it by a bound instead costs more in clearing
+// the bytes than the pass).
+std::size_t quoted_size(const std::string& text) {
+  std::size_t size = 2 + text.size();
+  for (std::size_t at = plain_run(text.data(), text.size()); at != text.size(); ++at) {
+    const auto byte = static_cast<unsigned char>(text[at]);
+    if (is_plain(byte)) continue;
+    switch (byte) {
+      case '"':
+      case '\\':
+      case '\n':
+      case '\r':
+      case '\t':
+      case '\b':
+      case '\f':
+        size += 1;
+        break;
+      default:
+        size += 5;
+    }
+  }
+  return size;
+}
+
+std::size_t list_size(const std::vector<std::string>& lines) {
+  std::size_t size = 2;
+  for (std::size_t i = 0; i < lines.size(); ++i) size += (i > 0 ? 2 : 0) + quoted_size(lines[i]);
+  return size;
+}
+
 template <std::size_t N>
 char* write_literal(char* out, const char (&literal)[N]) {
   std::memcpy(out, literal, N - 1);
@@ -137,25 +158,22 @@ char* write_list(char* out, const std::vector<std::string>& lines) {
   return out;
 }
 
-// Appends to `out` what `write` writes, given room for `most_bytes`: the
-// string grows once, and is cut back to what was written.
+// Appends to `out` the `size` bytes that `write` writes.
 template <typename Write>
-void append_written(std::string& out, std::size_t most_bytes, Write write) {
+void append_written(std::string& out, std::size_t size, Write write) {
   const std::size_t start = out.size();
-  out.resize(start + most_bytes);
-  char* const begin = &out[start];
-  const char* const end = write(begin);
-  out.resize(start + static_cast<std::size_t>(end - begin));
+  out.resize(start + size);
+  write(&out[start]);
 }
 
 }  // namespace
 
 void append_json_string(std::string& out, const std::string& text) {
-  append_written(out, most_quoted_size(text), [&](char* at) { return write_quoted(at, text); });
+  append_written(out, quoted_size(text), [&](char* at) { return write_quoted(at, text); });
 }
 
 void append_json_list(std::string& out, const std::vector<std::string>& lines) {
-  append_written(out, most_list_size(lines), [&](char* at) { return write_list(at, lines); });
+  append_written(out, list_size(lines), [&](char* at) { return write_list(at, lines); });
 }
 
 std::string answer_json(const Answer& answer) {
@@ -164,14 +182,18 @@ std::string answer_json(const Answer& answer) {
   return out;
 }
 
+// The answer's keys and separators, as written below.
+constexpr char ANSWER_KEYS[] =
+    "{\"stopped\": , \"warnings\": , \"index_line\": , \"pace_per_mile\": , \"pace_per_km\": , "
+    "\"target_time\": , \"training_paces\": , \"equivalents\": }";
+
 void append_answer_json(std::string& out, const Answer& answer) {
   const std::string* const fields[] = {&answer.index_line, &answer.pace_per_mile, &answer.pace_per_km,
                                        &answer.target_time};
-  // The keys and separators take under 200 bytes.
-  std::size_t most_bytes = 256 + most_list_size(answer.warnings) + most_list_size(answer.training_paces) +
-                           most_list_size(answer.equivalents);
-  for (const std::string* field : fields) most_bytes += most_quoted_size(*field);
-  append_written(out, most_bytes, [&](char* at) {
+  std::size_t size = sizeof ANSWER_KEYS - 1 + (answer.stopped ? 4 : 5) + list_size(answer.warnings) +
+                     list_size(answer.training_paces) + list_size(answer.equivalents);
+  for (const std::string* field : fields) size += quoted_size(*field);
+  append_written(out, size, [&](char* at) {
     at = write_literal(at, "{\"stopped\": ");
     at = answer.stopped ? write_literal(at, "true") : write_literal(at, "false");
     at = write_literal(at, ", \"warnings\": ");
