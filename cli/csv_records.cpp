@@ -175,11 +175,33 @@ CsvReading read_csv(std::istream& in, const std::function<bool(const CsvRecord& 
   return reading;
 }
 
+namespace {
+
+// The bytes that make a field quoted wherever they stand.
+struct QuotedBytes {
+  bool is_quoted[256] = {};
+  constexpr QuotedBytes() {
+    for (const char byte : {',', '"', '\r', '\n'}) is_quoted[static_cast<unsigned char>(byte)] = true;
+  }
+};
+constexpr QuotedBytes QUOTED_BYTES;
+
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+
+// One pass over the field (a search for each of the four bytes took four).
+bool needs_quotes(std::string_view field) {
+  if (field.empty()) return false;
+  if (is_blank(field.front()) || is_blank(field.back())) return true;
+  for (const char c : field) {
+    if (QUOTED_BYTES.is_quoted[static_cast<unsigned char>(c)]) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 void append_csv_field(std::string& out, std::string_view field) {
-  const bool needs_quotes = field.find_first_of(",\"\r\n") != std::string_view::npos ||
-                            (!field.empty() && (field.front() == ' ' || field.front() == '\t' ||
-                                                field.back() == ' ' || field.back() == '\t'));
-  if (!needs_quotes) {
+  if (!needs_quotes(field)) {
     out += field;
     return;
   }

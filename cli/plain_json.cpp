@@ -6,7 +6,16 @@ namespace {
 
 bool is_json_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
-bool is_plain(char c) { return c >= 0x20 && c <= 0x7E && c != '"' && c != '\\'; }
+// Bytes from space to tilde but for the quote and the backslash.
+struct PlainBytes {
+  bool is_plain[256] = {};
+  constexpr PlainBytes() {
+    for (int byte = 0x20; byte < 0x7F; ++byte) is_plain[byte] = byte != '"' && byte != '\\';
+  }
+};
+constexpr PlainBytes PLAIN_BYTES;
+
+bool is_plain(char c) { return PLAIN_BYTES.is_plain[static_cast<unsigned char>(c)]; }
 
 class Scanner {
  public:

@@ -34,12 +34,18 @@ bool is_seconds(std::string_view text) {
 
 }  // namespace
 
-std::string_view with_hours(std::string_view value, std::string& scratch) {
+std::string_view hours_prefix(std::string_view value) {
   const std::size_t colon = value.find(':');
-  if (colon == std::string_view::npos || value.find(':', colon + 1) != std::string_view::npos) return value;
+  if (colon == std::string_view::npos || value.find(':', colon + 1) != std::string_view::npos) return {};
   const std::string_view minutes = value.substr(0, colon);
-  if (!all_digits(minutes) || !is_seconds(value.substr(colon + 1))) return value;
-  scratch.assign(minutes.size() == 1 ? "0:0" : "0:");
+  if (!all_digits(minutes) || !is_seconds(value.substr(colon + 1))) return {};
+  return minutes.size() == 1 ? "0:0" : "0:";
+}
+
+std::string_view with_hours(std::string_view value, std::string& scratch) {
+  const std::string_view prefix = hours_prefix(value);
+  if (prefix.empty()) return value;
+  scratch.assign(prefix);
   scratch += value;
   return scratch;
 }
@@ -176,8 +182,8 @@ std::vector<ResultColumn> extra_result_columns(const ExtraRequest& extras) {
     for (const SplitSection& section : split_sections()) {
       ++line;  // the section's heading
       for (const SplitColumnName& row : section.rows) {
-        ResultColumn column =
-            extra_line_column(std::string(section.prefix) + row.name, &ExtraResults::splits, line++, row.label);
+        ResultColumn column = extra_line_column(std::string(section.prefix) + row.name, &ExtraResults::splits,
+                                                line++, row.label);
         column.is_time = row.is_time;
         columns.push_back(std::move(column));
       }

@@ -205,7 +205,7 @@ class Roster {
       if (answer == nullptr) {
         append_cell({});
       } else if (column.is_time) {
-        append_cell(with_hours(column.value(*answer, composed_value_), timed_value_));
+        append_time_cell(column.value(*answer, composed_value_));
       } else {
         append_cell(column.value(*answer, composed_value_));
       }
@@ -223,6 +223,20 @@ class Roster {
     if (!first_cell_) line_ += ',';
     first_cell_ = false;
     append_csv_field(line_, cell);
+  }
+
+  // A time with its hour written before it (result_values.h): such a value
+  // is never quoted, so its two parts go in as they are.
+  void append_time_cell(std::string_view value) {
+    const std::string_view prefix = hours_prefix(value);
+    if (prefix.empty()) {
+      append_cell(value);
+      return;
+    }
+    if (!first_cell_) line_ += ',';
+    first_cell_ = false;
+    line_ += prefix;
+    line_ += value;
   }
 
   void write_line() {
@@ -249,7 +263,6 @@ class Roster {
   Answer answer_;
   AcceptedRequest accepted_;
   std::string composed_value_;
-  std::string timed_value_;
 };
 
 }  // namespace

@@ -52,15 +52,35 @@ bool all_plain_16(const char* bytes) {
 }
 #endif
 
+// Whether all of a text's bytes are plain, checked many at a time: the last
+// check of a text overlaps the one before, rather than going byte by byte.
+bool all_plain_text(const char* bytes, std::size_t size) {
+#if defined(__SSE2__)
+  if (size >= 16) {
+    for (std::size_t at = 0; at + 16 <= size; at += 16) {
+      if (!all_plain_16(bytes + at)) return false;
+    }
+    return all_plain_16(bytes + size - 16);
+  }
+#endif
+  if (size >= 8) {
+    for (std::size_t at = 0; at + 8 <= size; at += 8) {
+      if (!all_plain(bytes + at)) return false;
+    }
+    return all_plain(bytes + size - 8);
+  }
+  for (std::size_t at = 0; at != size; ++at) {
+    if (!is_plain(static_cast<unsigned char>(bytes[at]))) return false;
+  }
+  return true;
+}
+
 // How many bytes from the start are plain; nearly every result text is one
 // such run, which is then copied whole.
 std::size_t plain_run(const char* bytes, std::size_t size) {
+  if (all_plain_text(bytes, size)) return size;
   std::size_t run = 0;
-#if defined(__SSE2__)
-  while (size - run >= 16 && all_plain_16(bytes + run)) run += 16;
-#endif
-  while (size - run >= 8 && all_plain(bytes + run)) run += 8;
-  while (run != size && is_plain(static_cast<unsigned char>(bytes[run]))) ++run;
+  while (is_plain(static_cast<unsigned char>(bytes[run]))) ++run;
   return run;
 }
 
