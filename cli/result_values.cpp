@@ -8,38 +8,40 @@
 
 namespace tavo::cli {
 
+// Byte by byte: labels and values are a few bytes, shorter than the set-up
+// of the library's searches.
 std::string_view value_after_label(std::string_view text, std::string_view label) {
-  if (text.substr(0, label.size()) != label) return {};
-  const std::size_t start = text.find_first_not_of(' ', label.size());
-  if (start == std::string_view::npos) return {};
-  return text.substr(start, text.find(' ', start) - start);
-}
-
-namespace {
-
-bool all_digits(std::string_view text) {
-  if (text.empty()) return false;
-  for (const char c : text) {
-    if (c < '0' || c > '9') return false;
+  if (text.size() < label.size()) return {};
+  for (std::size_t i = 0; i < label.size(); ++i) {
+    if (text[i] != label[i]) return {};
   }
-  return true;
+  std::size_t start = label.size();
+  while (start != text.size() && text[start] == ' ') ++start;
+  if (start == text.size()) return {};
+  std::size_t end = start;
+  while (end != text.size() && text[end] != ' ') ++end;
+  return text.substr(start, end - start);
 }
 
-// "ss" or "ss.f...": two digits of seconds, maybe a fraction.
-bool is_seconds(std::string_view text) {
-  if (text.size() < 2 || !all_digits(text.substr(0, 2))) return false;
-  if (text.size() == 2) return true;
-  return text[2] == '.' && all_digits(text.substr(3));
-}
-
-}  // namespace
-
+// In one pass: minutes, a colon, two digits of seconds, maybe a fraction.
 std::string_view hours_prefix(std::string_view value) {
-  const std::size_t colon = value.find(':');
-  if (colon == std::string_view::npos || value.find(':', colon + 1) != std::string_view::npos) return {};
-  const std::string_view minutes = value.substr(0, colon);
-  if (!all_digits(minutes) || !is_seconds(value.substr(colon + 1))) return {};
-  return minutes.size() == 1 ? "0:0" : "0:";
+  const auto is_digit = [&](std::size_t at) {
+    return at < value.size() && value[at] >= '0' && value[at] <= '9';
+  };
+  std::size_t at = 0;
+  while (is_digit(at)) ++at;
+  const std::size_t minute_digits = at;
+  if (minute_digits == 0 || at == value.size() || value[at] != ':') return {};
+  ++at;
+  if (!is_digit(at) || !is_digit(at + 1)) return {};
+  at += 2;
+  if (at != value.size()) {
+    if (value[at] != '.' || !is_digit(at + 1)) return {};
+    ++at;
+    while (is_digit(at)) ++at;
+    if (at != value.size()) return {};
+  }
+  return minute_digits == 1 ? "0:0" : "0:";
 }
 
 std::string_view with_hours(std::string_view value, std::string& scratch) {

@@ -1,7 +1,8 @@
 #include "request/short_form.h"
 
 #include <algorithm>
-#include <vector>
+#include <iterator>
+#include <string_view>
 
 namespace tavo {
 
@@ -16,7 +17,7 @@ std::string lower_case(std::string text) {
 
 }  // namespace
 
-bool is_plain_number(const std::string& text, bool fraction_allowed) {
+bool is_plain_number(std::string_view text, bool fraction_allowed) {
   bool any_digit = false;
   bool seen_point = false;
   for (const char c : text) {
@@ -63,7 +64,9 @@ std::string metres_as_km_text(const std::string& metres) {
 
 bool parse_short_distance(const std::string& word, ShortDistance& distance, std::string& error,
                           const char* what) {
-  const std::string lower = lower_case(word);
+  const std::string lower_text = lower_case(word);
+  // Compared as views: no C string's length to find, no copies.
+  const std::string_view lower = lower_text;
   if (lower == "marathon") {
     distance = {"marathon", false, ""};
     return true;
@@ -85,8 +88,8 @@ bool parse_short_distance(const std::string& word, ShortDistance& distance, std:
   static constexpr Suffix SUFFIXES[] = {{"miles", Unit::miles}, {"mile", Unit::miles}, {"mi", Unit::miles},
                                         {"km", Unit::km},       {"k", Unit::km},       {"m", Unit::metres}};
   for (const Suffix& suffix : SUFFIXES) {
-    const std::string text = suffix.text;
-    if (lower.size() <= text.size() || lower.compare(lower.size() - text.size(), text.size(), text) != 0) {
+    const std::string_view text = suffix.text;
+    if (lower.size() <= text.size() || lower.substr(lower.size() - text.size()) != text) {
       continue;
     }
     std::string number = word.substr(0, word.size() - text.size());
@@ -107,24 +110,35 @@ bool parse_short_distance(const std::string& word, ShortDistance& distance, std:
 }
 
 bool parse_short_time(const std::string& word, ShortTime& time, std::string& error) {
-  std::vector<std::string> parts;
-  std::string::size_type start = 0;
-  for (;;) {
-    const auto colon = word.find(':', start);
-    parts.push_back(word.substr(start, colon - start));
-    if (colon == std::string::npos) break;
+  // Two or three parts parted by colons; a fourth makes the word unreadable.
+  std::string_view parts[3];
+  std::size_t part_count = 0;
+  bool readable = true;
+  const std::string_view whole = word;
+  for (std::string::size_type start = 0;;) {
+    if (part_count == std::size(parts)) {
+      readable = false;
+      break;
+    }
+    const auto colon = whole.find(':', start);
+    parts[part_count++] = whole.substr(start, colon - start);
+    if (colon == std::string_view::npos) break;
     start = colon + 1;
   }
-  bool readable = parts.size() == 2 || parts.size() == 3;
-  for (std::size_t i = 0; readable && i < parts.size(); ++i) {
-    readable = is_plain_number(parts[i], i + 1 == parts.size());
+  readable = readable && part_count >= 2;
+  for (std::size_t i = 0; readable && i < part_count; ++i) {
+    readable = is_plain_number(parts[i], i + 1 == part_count);
   }
   if (!readable) {
     error =
         "cannot read the time " + quoted_word(word) + ": give it as [h:]m:s, for example 20:00 or 3:10:00";
     return false;
   }
-  time = parts.size() == 3 ? ShortTime{parts[0], parts[1], parts[2]} : ShortTime{"", parts[0], parts[1]};
+  if (part_count == 3) {
+    time = {std::string(parts[0]), std::string(parts[1]), std::string(parts[2])};
+  } else {
+    time = {"", std::string(parts[0]), std::string(parts[1])};
+  }
   return true;
 }
 
