@@ -1,6 +1,8 @@
 #include "cli/result_values.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <iterator>
 
 #include "calculator/extras.h"
@@ -8,19 +10,39 @@
 
 namespace tavo::cli {
 
-// Byte by byte: labels and values are a few bytes, shorter than the set-up
-// of the library's searches.
-std::string_view value_after_label(std::string_view text, std::string_view label) {
-  if (text.size() < label.size()) return {};
-  for (std::size_t i = 0; i < label.size(); ++i) {
-    if (text[i] != label[i]) return {};
+namespace {
+
+constexpr std::uint64_t ONES = 0x0101010101010101;
+constexpr std::uint64_t HIGH_BITS = 0x8080808080808080;
+
+// Where the first byte that is (or is not) a space stands, from `at`: eight
+// bytes at a time, for the training lines' runs of spaces, then byte by
+// byte.
+template <bool SPACE>
+std::size_t first(std::string_view text, std::size_t at) {
+#if defined(__GNUC__) && defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+  for (; at + 8 <= text.size(); at += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + at, sizeof word);
+    const std::uint64_t differences = word ^ (ONES * ' ');
+    // A high bit for each byte that is a space (exact up to the first one),
+    // or for each that is not.
+    const std::uint64_t found = SPACE ? (differences - ONES) & ~differences & HIGH_BITS
+                                      : (((differences & ~HIGH_BITS) + ~HIGH_BITS) | differences) & HIGH_BITS;
+    if (found != 0) return at + static_cast<std::size_t>(__builtin_ctzll(found)) / 8;
   }
-  std::size_t start = label.size();
-  while (start != text.size() && text[start] == ' ') ++start;
+#endif
+  while (at != text.size() && (text[at] == ' ') != SPACE) ++at;
+  return at;
+}
+
+}  // namespace
+
+std::string_view value_after_label(std::string_view text, std::string_view label) {
+  if (text.substr(0, label.size()) != label) return {};
+  const std::size_t start = first<false>(text, label.size());
   if (start == text.size()) return {};
-  std::size_t end = start;
-  while (end != text.size() && text[end] != ' ') ++end;
-  return text.substr(start, end - start);
+  return text.substr(start, first<true>(text, start) - start);
 }
 
 // In one pass: minutes, a colon, two digits of seconds, maybe a fraction.

@@ -98,10 +98,10 @@ std::string with_hours_by_search(std::string_view value) {
 }
 
 TEST(ResultValues, ReadersAgreeWithTheirRulesOnEveryShortText) {
-  static constexpr char BYTES[] = "05:. x";
+  static constexpr char BYTES[] = "05:. x\xa0";
   const std::string_view labels[] = {"", " ", "x", "x ", "0:", "Target time:"};
   std::string text;
-  for (std::size_t size = 0; size <= 7; ++size) {
+  for (std::size_t size = 0; size <= 6; ++size) {
     std::size_t count = 1;
     for (std::size_t i = 0; i < size; ++i) count *= sizeof BYTES - 1;
     for (std::size_t n = 0; n < count; ++n) {
@@ -112,6 +112,18 @@ TEST(ResultValues, ReadersAgreeWithTheirRulesOnEveryShortText) {
       ASSERT_EQ(with_hours(text, scratch), with_hours_by_search(text)) << "\"" << text << "\"";
       for (const std::string_view label : labels) {
         ASSERT_EQ(value_after_label(text, label), value_by_search(text, label)) << "\"" << text << "\"";
+      }
+      if (size > 5) continue;
+      // Runs of spaces as long as the training lines', around the text.
+      for (const std::size_t spaces : {7, 8, 9, 15, 16, 17, 25}) {
+        const std::string padded[] = {std::string(spaces, ' ') + text,
+                                      text + std::string(spaces, ' ') + "5:00",
+                                      "x" + std::string(spaces, ' ') + text + " 0"};
+        for (const std::string& line : padded) {
+          for (const std::string_view label : labels) {
+            ASSERT_EQ(value_after_label(line, label), value_by_search(line, label)) << "\"" << line << "\"";
+          }
+        }
       }
     }
   }
