@@ -131,6 +131,17 @@ char* write_quoted(char* out, const std::string& text) {
   return out;
 }
 
+// Writes `text` quoted when it is all plain, as nearly every text is; else
+// writes nothing and gives back null.
+char* write_plain_quoted(char* out, const std::string& text) {
+  if (!all_plain_text(text.data(), text.size())) return nullptr;
+  *out++ = '"';
+  std::memcpy(out, text.data(), text.size());
+  out += text.size();
+  *out++ = '"';
+  return out;
+}
+
 // The size of `text` written quoted: a first pass, so that the string grows
 // once by exactly that (growing it by a bound instead costs more in clearing
 // the bytes than the pass).
@@ -168,14 +179,28 @@ char* write_literal(char* out, const char (&literal)[N]) {
   return out + N - 1;
 }
 
-char* write_list(char* out, const std::vector<std::string>& lines) {
+std::size_t plain_list_size(const std::vector<std::string>& lines) {
+  std::size_t size = 2;
+  for (std::size_t i = 0; i < lines.size(); ++i) size += (i > 0 ? 2 : 0) + 2 + lines[i].size();
+  return size;
+}
+
+// Each writer below gives back the end of what it wrote, or null when its
+// `write_text` gave null.
+template <typename WriteText>
+char* write_list(char* out, const std::vector<std::string>& lines, WriteText write_text) {
   *out++ = '[';
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (i > 0) out = write_literal(out, ", ");
-    out = write_quoted(out, lines[i]);
+    out = write_text(out, lines[i]);
+    if (out == nullptr) return nullptr;
   }
   *out++ = ']';
   return out;
+}
+
+char* write_list(char* out, const std::vector<std::string>& lines) {
+  return write_list(out, lines, write_quoted);
 }
 
 // Appends to `out` the `size` bytes that `write` writes.
@@ -202,37 +227,53 @@ std::string answer_json(const Answer& answer) {
   return out;
 }
 
+namespace {
+
 // The answer's keys and separators, as written below.
 constexpr char ANSWER_KEYS[] =
     "{\"stopped\": , \"warnings\": , \"index_line\": , \"pace_per_mile\": , \"pace_per_km\": , "
     "\"target_time\": , \"training_paces\": , \"equivalents\": }";
 
+template <typename WriteText>
+char* write_answer(char* at, const Answer& answer, WriteText write_text) {
+  at = write_literal(at, "{\"stopped\": ");
+  at = answer.stopped ? write_literal(at, "true") : write_literal(at, "false");
+  at = write_literal(at, ", \"warnings\": ");
+  if ((at = write_list(at, answer.warnings, write_text)) == nullptr) return nullptr;
+  at = write_literal(at, ", \"index_line\": ");
+  if ((at = write_text(at, answer.index_line)) == nullptr) return nullptr;
+  at = write_literal(at, ", \"pace_per_mile\": ");
+  if ((at = write_text(at, answer.pace_per_mile)) == nullptr) return nullptr;
+  at = write_literal(at, ", \"pace_per_km\": ");
+  if ((at = write_text(at, answer.pace_per_km)) == nullptr) return nullptr;
+  at = write_literal(at, ", \"target_time\": ");
+  if ((at = write_text(at, answer.target_time)) == nullptr) return nullptr;
+  at = write_literal(at, ", \"training_paces\": ");
+  if ((at = write_list(at, answer.training_paces, write_text)) == nullptr) return nullptr;
+  at = write_literal(at, ", \"equivalents\": ");
+  if ((at = write_list(at, answer.equivalents, write_text)) == nullptr) return nullptr;
+  *at++ = '}';
+  return at;
+}
+
+}  // namespace
+
 void append_answer_json(std::string& out, const Answer& answer) {
-  const std::string* const fields[] = {&answer.index_line, &answer.pace_per_mile, &answer.pace_per_km,
-                                       &answer.target_time};
-  std::size_t size = sizeof ANSWER_KEYS - 1 + (answer.stopped ? 4 : 5) + list_size(answer.warnings) +
-                     list_size(answer.training_paces) + list_size(answer.equivalents);
-  for (const std::string* field : fields) size += quoted_size(*field);
-  append_written(out, size, [&](char* at) {
-    at = write_literal(at, "{\"stopped\": ");
-    at = answer.stopped ? write_literal(at, "true") : write_literal(at, "false");
-    at = write_literal(at, ", \"warnings\": ");
-    at = write_list(at, answer.warnings);
-    at = write_literal(at, ", \"index_line\": ");
-    at = write_quoted(at, answer.index_line);
-    at = write_literal(at, ", \"pace_per_mile\": ");
-    at = write_quoted(at, answer.pace_per_mile);
-    at = write_literal(at, ", \"pace_per_km\": ");
-    at = write_quoted(at, answer.pace_per_km);
-    at = write_literal(at, ", \"target_time\": ");
-    at = write_quoted(at, answer.target_time);
-    at = write_literal(at, ", \"training_paces\": ");
-    at = write_list(at, answer.training_paces);
-    at = write_literal(at, ", \"equivalents\": ");
-    at = write_list(at, answer.equivalents);
-    *at++ = '}';
-    return at;
-  });
+  const std::size_t start = out.size();
+  const std::size_t fixed_size = sizeof ANSWER_KEYS - 1 + (answer.stopped ? 4 : 5);
+  // First as if every text were plain, which takes one check of each; when
+  // one is not, again with each text's size found first.
+  std::size_t size = fixed_size + plain_list_size(answer.warnings) + plain_list_size(answer.training_paces) +
+                     plain_list_size(answer.equivalents) + answer.index_line.size() +
+                     answer.pace_per_mile.size() + answer.pace_per_km.size() + answer.target_time.size() +
+                     4 * 2;
+  out.resize(start + size);
+  if (write_answer(&out[start], answer, write_plain_quoted) != nullptr) return;
+  size = fixed_size + list_size(answer.warnings) + list_size(answer.training_paces) +
+         list_size(answer.equivalents) + quoted_size(answer.index_line) + quoted_size(answer.pace_per_mile) +
+         quoted_size(answer.pace_per_km) + quoted_size(answer.target_time);
+  out.resize(start + size);
+  write_answer(&out[start], answer, write_quoted);
 }
 
 std::string error_json(const std::string& message) {

@@ -103,5 +103,50 @@ TEST(AnswerJson, AnAnswerWithEscapesInEveryPart) {
   EXPECT_EQ(appended, "{}\n" + expected);
 }
 
+// The answer is written first as if all its texts were plain: an escape in
+// any one text, first or last, must still give the escaped answer.
+TEST(AnswerJson, AnEscapeInAnyOneTextOfAnAnswer) {
+  Answer plain;
+  plain.warnings = {"w1", "w2"};
+  plain.index_line = "TAVO = 49.8";
+  plain.pace_per_mile = " 6:26.2 per mile";
+  plain.pace_per_km = " 4:00.0 per km";
+  plain.target_time = "Target time: 41:28";
+  plain.training_paces = {"Training paces:", "Easy/Long:  8:15 per mile"};
+  plain.equivalents = {"Equivalent times:", "15 km       1:03:46"};
+  const auto written = [](const Answer& answer) {
+    std::string out =
+        std::string("{\"stopped\": ") + (answer.stopped ? "true" : "false") + ", \"warnings\": ";
+    append_json_list(out, answer.warnings);
+    const std::pair<const char*, const std::string*> fields[] = {{"index_line", &answer.index_line},
+                                                                 {"pace_per_mile", &answer.pace_per_mile},
+                                                                 {"pace_per_km", &answer.pace_per_km},
+                                                                 {"target_time", &answer.target_time}};
+    for (const auto& [key, text] : fields) {
+      out += std::string(", \"") + key + "\": ";
+      append_json_string(out, *text);
+    }
+    out += ", \"training_paces\": ";
+    append_json_list(out, answer.training_paces);
+    out += ", \"equivalents\": ";
+    append_json_list(out, answer.equivalents);
+    return out + "}";
+  };
+  std::vector<std::string*> texts;
+  Answer answer = plain;
+  EXPECT_EQ(answer_json(answer), written(answer));
+  for (std::size_t which = 0;; ++which) {
+    answer = plain;
+    texts = {&answer.warnings[0],       &answer.warnings[1],       &answer.index_line,
+             &answer.pace_per_mile,     &answer.pace_per_km,       &answer.target_time,
+             &answer.training_paces[0], &answer.training_paces[1], &answer.equivalents[0],
+             &answer.equivalents[1]};
+    if (which == texts.size()) break;
+    *texts[which] += "\t\xe9\"";
+    answer.stopped = which % 2 == 0;
+    EXPECT_EQ(answer_json(answer), written(answer)) << which;
+  }
+}
+
 }  // namespace
 }  // namespace tavo
