@@ -3,6 +3,7 @@
 #include <csv.h>
 
 #include <cstdlib>
+#include <cstring>
 
 namespace tavo::cli {
 
@@ -209,6 +210,31 @@ void append_csv_field(std::string& out, std::string_view field) {
   const std::size_t quoted_size = csv_write(nullptr, 0, field.data(), field.size());
   out.resize(start + quoted_size);
   csv_write(&out[start], quoted_size, field.data(), field.size());
+}
+
+void append_csv_row(std::string& out, const std::vector<CsvCell>& cells, std::string_view line_end) {
+  std::size_t size = line_end.size() + (cells.empty() ? 0 : cells.size() - 1);
+  for (const CsvCell& cell : cells) {
+    size += cell.prefix.size() + (needs_quotes(cell.text)
+                                      ? csv_write(nullptr, 0, cell.text.data(), cell.text.size())
+                                      : cell.text.size());
+  }
+  const std::size_t start = out.size();
+  out.resize(start + size);
+  char* at = &out[start];
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    const CsvCell& cell = cells[i];
+    if (i > 0) *at++ = ',';
+    std::memcpy(at, cell.prefix.data(), cell.prefix.size());
+    at += cell.prefix.size();
+    if (needs_quotes(cell.text)) {
+      at += csv_write(at, size, cell.text.data(), cell.text.size());
+    } else {
+      std::memcpy(at, cell.text.data(), cell.text.size());
+      at += cell.text.size();
+    }
+  }
+  std::memcpy(at, line_end.data(), line_end.size());
 }
 
 }  // namespace tavo::cli

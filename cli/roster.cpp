@@ -54,7 +54,8 @@ class Roster {
         errors_(errors),
         progress_(progress),
         extras_(extras),
-        result_columns_(all_columns(extras)) {}
+        result_columns_(all_columns(extras)),
+        composed_values_(result_columns_.size()) {}
 
   bool on_record(const CsvRecord& record) {
     if (record.number == 1) return read_header(record);
@@ -128,12 +129,12 @@ class Roster {
     header_size_ = record.count;
     line_end_ = record.ends_with_crlf ? "\r\n" : "\n";
 
-    std::string& line = line_;
-    line.clear();
-    if (record.after_byte_order_mark) line += "\xEF\xBB\xBF";
-    for (std::size_t i = 0; i < record.count; ++i) append_cell(record.cells[i]);
-    for (const ResultColumn& column : result_columns_) append_cell(column.name);
-    append_cell("warnings");
+    cells_.clear();
+    for (std::size_t i = 0; i < record.count; ++i) cells_.push_back({record.cells[i]});
+    for (const ResultColumn& column : result_columns_) cells_.push_back({column.name});
+    cells_.push_back({"warnings"});
+    line_.clear();
+    if (record.after_byte_order_mark) line_ += "\xEF\xBB\xBF";
     write_line();
     return true;
   }
@@ -199,18 +200,20 @@ class Roster {
     }
     if (answer == nullptr) status_ = 1;
 
-    line_.clear();
-    for (std::size_t i = 0; i < header_size_; ++i) append_cell(cell(i));
-    for (const ResultColumn& column : result_columns_) {
+    cells_.clear();
+    for (std::size_t i = 0; i < header_size_; ++i) cells_.push_back({cell(i)});
+    for (std::size_t c = 0; c < result_columns_.size(); ++c) {
+      const ResultColumn& column = result_columns_[c];
       if (answer == nullptr) {
-        append_cell({});
-      } else if (column.is_time) {
-        append_time_cell(column.value(*answer, composed_value_));
-      } else {
-        append_cell(column.value(*answer, composed_value_));
+        cells_.push_back({});
+        continue;
       }
+      // A time's hour goes before it (result_values.h).
+      const std::string_view value = column.value(*answer, composed_values_[c]);
+      cells_.push_back({value, column.is_time ? hours_prefix(value) : std::string_view()});
     }
-    append_cell(messages_);
+    cells_.push_back({messages_});
+    line_.clear();
     write_line();
   }
 
@@ -219,30 +222,10 @@ class Roster {
     messages_ += message;
   }
 
-  void append_cell(std::string_view cell) {
-    if (!first_cell_) line_ += ',';
-    first_cell_ = false;
-    append_csv_field(line_, cell);
-  }
-
-  // A time with its hour written before it (result_values.h): such a value
-  // is never quoted, so its two parts go in as they are.
-  void append_time_cell(std::string_view value) {
-    const std::string_view prefix = hours_prefix(value);
-    if (prefix.empty()) {
-      append_cell(value);
-      return;
-    }
-    if (!first_cell_) line_ += ',';
-    first_cell_ = false;
-    line_ += prefix;
-    line_ += value;
-  }
-
+  // Writes the cells after what `line_` holds already.
   void write_line() {
-    line_ += line_end_;
+    append_csv_row(line_, cells_, line_end_);
     out_.write(line_.data(), static_cast<std::streamsize>(line_.size()));
-    first_cell_ = true;
   }
 
   std::ostream& out_;
@@ -256,13 +239,14 @@ class Roster {
   int status_ = 0;
   // Reused from row to row.
   std::string line_;
-  bool first_cell_ = true;
+  std::vector<CsvCell> cells_;
   std::string messages_;
   Request request_;
   InMemoryForm form_;
   Answer answer_;
   AcceptedRequest accepted_;
-  std::string composed_value_;
+  // A composed value for each column: a row's cells point into them.
+  std::vector<std::string> composed_values_;
 };
 
 }  // namespace
