@@ -213,28 +213,30 @@ void append_csv_field(std::string& out, std::string_view field) {
 }
 
 void append_csv_row(std::string& out, const std::vector<CsvCell>& cells, std::string_view line_end) {
-  std::size_t size = line_end.size() + (cells.empty() ? 0 : cells.size() - 1);
-  for (const CsvCell& cell : cells) {
-    size += cell.prefix.size() + (needs_quotes(cell.text)
-                                      ? csv_write(nullptr, 0, cell.text.data(), cell.text.size())
-                                      : cell.text.size());
-  }
+  // Room for every cell quoted, its quotes doubled; cut back to what was
+  // written. A cell with a prefix needs no check: its text is plain.
+  std::size_t most_size = line_end.size() + cells.size();
+  for (const CsvCell& cell : cells) most_size += cell.prefix.size() + 2 * cell.text.size() + 2;
   const std::size_t start = out.size();
-  out.resize(start + size);
-  char* at = &out[start];
+  out.resize(start + most_size);
+  char* const begin = &out[start];
+  char* at = begin;
   for (std::size_t i = 0; i < cells.size(); ++i) {
     const CsvCell& cell = cells[i];
     if (i > 0) *at++ = ',';
-    std::memcpy(at, cell.prefix.data(), cell.prefix.size());
-    at += cell.prefix.size();
-    if (needs_quotes(cell.text)) {
-      at += csv_write(at, size, cell.text.data(), cell.text.size());
-    } else {
-      std::memcpy(at, cell.text.data(), cell.text.size());
-      at += cell.text.size();
+    if (!cell.prefix.empty()) {
+      std::memcpy(at, cell.prefix.data(), cell.prefix.size());
+      at += cell.prefix.size();
+    } else if (needs_quotes(cell.text)) {
+      at += csv_write(at, 2 * cell.text.size() + 2, cell.text.data(), cell.text.size());
+      continue;
     }
+    std::memcpy(at, cell.text.data(), cell.text.size());
+    at += cell.text.size();
   }
   std::memcpy(at, line_end.data(), line_end.size());
+  at += line_end.size();
+  out.resize(start + static_cast<std::size_t>(at - begin));
 }
 
 }  // namespace tavo::cli
