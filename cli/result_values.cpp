@@ -47,23 +47,20 @@ std::string_view value_after_label(std::string_view text, std::string_view label
 
 // In one pass: minutes, a colon, two digits of seconds, maybe a fraction.
 std::string_view hours_prefix(std::string_view value) {
-  const auto is_digit = [&](std::size_t at) {
-    return at < value.size() && value[at] >= '0' && value[at] <= '9';
-  };
-  std::size_t at = 0;
-  while (is_digit(at)) ++at;
-  const std::size_t minute_digits = at;
-  if (minute_digits == 0 || at == value.size() || value[at] != ':') return {};
-  ++at;
-  if (!is_digit(at) || !is_digit(at + 1)) return {};
-  at += 2;
-  if (at != value.size()) {
-    if (value[at] != '.' || !is_digit(at + 1)) return {};
+  const auto is_digit = [](char c) { return static_cast<unsigned char>(c - '0') < 10; };
+  const char* at = value.data();
+  const char* const end = at + value.size();
+  while (at != end && is_digit(*at)) ++at;
+  const auto minute_digits = at - value.data();
+  if (minute_digits == 0 || end - at < 3 || at[0] != ':' || !is_digit(at[1]) || !is_digit(at[2])) return {};
+  at += 3;
+  if (at != end) {
+    if (*at != '.' || end - at < 2) return {};
     ++at;
-    while (is_digit(at)) ++at;
-    if (at != value.size()) return {};
+    while (at != end && is_digit(*at)) ++at;
+    if (at != end) return {};
   }
-  return minute_digits == 1 ? "0:0" : "0:";
+  return minute_digits == 1 ? std::string_view("0:0", 3) : std::string_view("0:", 2);
 }
 
 std::string_view with_hours(std::string_view value, std::string& scratch) {

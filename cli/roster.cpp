@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "calculator/calculate.h"
@@ -187,8 +188,14 @@ class Roster {
 
     const Answer* answer = nullptr;
     if (readable) {
-      request_ = {distance.text, distance.in_miles, time.hours,     time.minutes,
-                  time.seconds,  target.text,       target.in_miles};
+      // Field by field, moved: the request's strings are reused row to row.
+      request_.distance = std::move(distance.text);
+      request_.distance_in_miles = distance.in_miles;
+      request_.hours = std::move(time.hours);
+      request_.minutes = std::move(time.minutes);
+      request_.seconds = std::move(time.seconds);
+      request_.target = std::move(target.text);
+      request_.target_in_miles = target.in_miles;
       form_.start(request_);
       calculate(form_, &accepted_);
       form_.swap_shown(answer_);
