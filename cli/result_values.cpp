@@ -36,10 +36,32 @@ std::size_t first(std::string_view text, std::size_t at) {
   return at;
 }
 
+// Whether `text` begins with `label`: labels run up to a dozen bytes, so
+// in words (the last overlapping the one before) where the label has eight.
+bool begins_with(std::string_view text, std::string_view label) {
+  const std::size_t size = label.size();
+  if (text.size() < size) return false;
+  const auto word_at = [](const char* bytes) {
+    std::uint64_t word;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
+  };
+  if (size >= 8) {
+    for (std::size_t at = 0; at + 8 <= size; at += 8) {
+      if (word_at(text.data() + at) != word_at(label.data() + at)) return false;
+    }
+    return word_at(text.data() + size - 8) == word_at(label.data() + size - 8);
+  }
+  for (std::size_t at = 0; at != size; ++at) {
+    if (text[at] != label[at]) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::string_view value_after_label(std::string_view text, std::string_view label) {
-  if (text.substr(0, label.size()) != label) return {};
+  if (!begins_with(text, label)) return {};
   const std::size_t start = first<false>(text, label.size());
   if (start == text.size()) return {};
   return text.substr(start, first<true>(text, start) - start);

@@ -99,7 +99,7 @@ std::string with_hours_by_search(std::string_view value) {
 
 TEST(ResultValues, ReadersAgreeWithTheirRulesOnEveryShortText) {
   static constexpr char BYTES[] = "05:. x\xa0";
-  const std::string_view labels[] = {"", " ", "x", "x ", "0:", "Target time:"};
+  const std::string_view labels[] = {"", " ", "x", "x ", "0:", "x x x x x", "0:0 x 5 0 ", "Target time:"};
   std::string text;
   for (std::size_t size = 0; size <= 6; ++size) {
     std::size_t count = 1;
@@ -114,6 +114,15 @@ TEST(ResultValues, ReadersAgreeWithTheirRulesOnEveryShortText) {
         ASSERT_EQ(value_after_label(text, label), value_by_search(text, label)) << "\"" << text << "\"";
       }
       if (size > 5) continue;
+      // Texts that begin with a label, or with all of it but its last byte.
+      for (const std::string_view label : labels) {
+        if (label.empty()) continue;
+        const std::string starts[] = {std::string(label) + text,
+                                      std::string(label.substr(0, label.size() - 1)) + text};
+        for (const std::string& line : starts) {
+          ASSERT_EQ(value_after_label(line, label), value_by_search(line, label)) << "\"" << line << "\"";
+        }
+      }
       // Runs of spaces as long as the training lines', around the text.
       for (const std::size_t spaces : {7, 8, 9, 15, 16, 17, 25}) {
         const std::string padded[] = {std::string(spaces, ' ') + text,
