@@ -231,7 +231,8 @@ void append_csv_row(std::string& out, const std::vector<CsvCell>& cells, std::st
       at += csv_write(at, 2 * cell.text.size() + 2, cell.text.data(), cell.text.size());
       continue;
     }
-    std::memcpy(at, cell.text.data(), cell.text.size());
+    // An empty cell may have no bytes at all to point to.
+    if (!cell.text.empty()) std::memcpy(at, cell.text.data(), cell.text.size());
     at += cell.text.size();
   }
   std::memcpy(at, line_end.data(), line_end.size());
