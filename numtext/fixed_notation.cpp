@@ -14,7 +14,7 @@ namespace {
 constexpr int ROUNDED_DIGITS = 17;
 // Texts up to this width are written by the fast path in one piece.
 constexpr int FAST_TEXT_MAX_WIDTH = 40;
-constexpr std::size_t COPY_STEP = 8;
+constexpr std::size_t COPY_STEP = 16;
 
 // "00" to "99", for writing whole numbers two digits a step.
 struct DigitPairs {
@@ -151,22 +151,12 @@ std::size_t format_by_digits(double value, FixedConversion conversion, char* out
   return sink.finish();
 }
 
-}  // namespace
-
-std::size_t format_fixed(double value, FixedConversion conversion, char* out, std::size_t capacity) {
-  const int precision = conversion.precision;
-  std::uint64_t units = 0;
-  if (conversion.width > FAST_TEXT_MAX_WIDTH || !round_twice_fast(std::fabs(value), precision, units)) {
-    return format_by_digits(value, conversion, out, capacity);
-  }
-  const bool negative = value < 0;  // false for -0.0, which prints unsigned
-
-  // The whole text, right to left: the units' digits with the point
-  // `precision` places from the right and at least one integer digit, then
-  // the sign and the padding.
-  // Eight bytes of slack after the end, for the copy below.
-  char text[FAST_TEXT_MAX_WIDTH + FAST_ROUNDING_MAX_PRECISION + 24 + COPY_STEP];
-  char* const end = text + sizeof text - COPY_STEP;
+// The fast path's text right to left, ending just before `end`: the units'
+// digits with the point `precision` places from the right and at least one
+// integer digit, the sign, and the padding up to the width. Returns its
+// first character.
+char* write_fast_text(char* end, std::uint64_t units, int precision, bool negative,
+                      const FixedConversion& conversion) {
   char* first = end;
   for (int i = 0; i < precision; ++i) {
     *--first = static_cast<char>('0' + units % 10);
@@ -189,18 +179,36 @@ std::size_t format_fixed(double value, FixedConversion conversion, char* out, st
   }
   if (negative) *--first = '-';
   while (end - first < conversion.width) *--first = ' ';
+  return first;
+}
+
+}  // namespace
+
+std::size_t format_fixed(double value, FixedConversion conversion, char* out, std::size_t capacity) {
+  const int precision = conversion.precision;
+  std::uint64_t units = 0;
+  if (conversion.width > FAST_TEXT_MAX_WIDTH || !round_twice_fast(std::fabs(value), precision, units)) {
+    return format_by_digits(value, conversion, out, capacity);
+  }
+  const bool negative = value < 0;  // false for -0.0, which prints unsigned
+  // COPY_STEP bytes of slack after the end, for the copy below.
+  char text[FAST_TEXT_MAX_WIDTH + FAST_ROUNDING_MAX_PRECISION + 24 + COPY_STEP];
+  char* const end = text + sizeof text - COPY_STEP;
+  const char* const first = write_fast_text(end, units, precision, negative, conversion);
   const auto length = static_cast<std::size_t>(end - first);
-  if (length + COPY_STEP < capacity) {
-    // Whole steps of eight bytes, each one move: they may copy up to seven
-    // bytes past the text, all within both buffers, and the NUL follows.
-    for (std::size_t i = 0; i < length; i += COPY_STEP) std::memcpy(out + i, first + i, COPY_STEP);
-    out[length] = '\0';
+  if (length <= COPY_STEP && COPY_STEP < capacity) {
+    // One move of a fixed size; the slack and the room take what is copied
+    // past the text, and the NUL follows it.
+    std::memcpy(out, first, COPY_STEP);
+  } else if (length < capacity) {
+    std::memcpy(out, first, length);
+  } else {
+    if (capacity == 0) return length;
+    std::memcpy(out, first, capacity - 1);
+    out[capacity - 1] = '\0';
     return length;
   }
-  if (capacity == 0) return length;
-  const std::size_t kept = length < capacity ? length : capacity - 1;
-  std::memcpy(out, first, kept);
-  out[kept] = '\0';
+  out[length] = '\0';
   return length;
 }
 

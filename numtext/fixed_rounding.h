@@ -7,8 +7,8 @@
 // of units of 10^-precision, and true, wherever that is exact by
 // construction: 2^-30 <= magnitude < 2^53 with precision at most the places
 // the 17 digits reach, and any magnitude below 2^-30 with precision at most
-// 7 (those round to 0). Elsewhere (huge or tiny values, many decimals, not
-// finite) it returns false and the caller takes the exact digit path.
+// 7 (those round to 0). Elsewhere (huge or tiny values,
+// many decimals, not finite) it returns false and the caller takes the exact digit path.
 //
 //   (1.45, 1)  -> 15   (17 digits: 1.4500000000000000)
 //   (0.35, 1)  -> 3    (0.34999999999999997780: 0.34999999999999998)
@@ -66,6 +66,11 @@ inline constexpr int SIGNIFICAND_BITS = 52;  // stored bits; the leading one is 
 inline constexpr int EXPONENT_BIAS = 1075;   // value = significand * 2^(field - 1075)
 inline constexpr int SMALLEST_FAST_EXPONENT = -30;
 inline constexpr int LARGEST_FAST_EXPONENT = 53;
+// The short path for one decimal: below this magnitude, a product whose
+// fraction is further than CLEAR_OF_HALF from a half rounds as the exact
+// path would.
+inline constexpr double ONE_DECIMAL_SHORT_PATH_LIMIT = 1000;
+inline constexpr double CLEAR_OF_HALF = 1e-9;
 // Below 2^-30 the 17-digit value is at most 10^-9, under half of 10^-7.
 inline constexpr int MAX_PRECISION_ROUNDED_TO_ZERO = 7;
 
@@ -88,6 +93,36 @@ inline bool round_twice_fast(double magnitude, int precision, std::uint64_t& uni
   // The value's binary order: magnitude in [2^order, 2^(order + 1)).
   const int order = exponent_field - EXPONENT_BIAS + SIGNIFICAND_BITS;
   if (bits == 0) return true;
+  // No decimals: a double below the half past a whole number is at least a
+  // unit in its last place short of it, more than 2^-53 of its magnitude,
+  // while rounding to 17 digits moves it by at most 10^-16 / 2 of it;
+  // so the 17 digits reach the half only from a double at the half or above
+  // it, which is there whenever the magnitude is below 2^52. The fraction
+  // alone decides.
+  if (precision == 0 && order < LARGEST_FAST_EXPONENT - 1) {
+    const auto whole = static_cast<std::uint64_t>(magnitude);
+    const double fraction = magnitude - static_cast<double>(whole);  // exact
+    units = whole + (fraction >= 0.5 ? 1 : 0);
+    return true;
+  }
+  // One decimal, below 1000, the seconds and paces of the program: the
+  // product magnitude * 10 is within 10^4 * 2^-53 (about 1.1e-12) of the
+  // exact one, and rounding to 17 digits moves that by at most 10 * 10^-14
+  // / 2; so where the product's fraction is more than 1e-9 from a half, the
+  // 17 digits round the same way. Closer than that, the exact path decides.
+  if (precision == 1 && magnitude < ONE_DECIMAL_SHORT_PATH_LIMIT) {
+    const double product = magnitude * 10;
+    const auto whole = static_cast<std::uint64_t>(product);
+    const double fraction = product - static_cast<double>(whole);  // exact
+    if (fraction < 0.5 - CLEAR_OF_HALF) {
+      units = whole;
+      return true;
+    }
+    if (fraction > 0.5 + CLEAR_OF_HALF) {
+      units = whole + 1;
+      return true;
+    }
+  }
   if (order < SMALLEST_FAST_EXPONENT) return precision <= MAX_PRECISION_ROUNDED_TO_ZERO;
   if (order >= LARGEST_FAST_EXPONENT) return false;  // infinities and not-a-number too
 
