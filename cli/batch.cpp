@@ -1,5 +1,6 @@
 #include "cli/batch.h"
 
+#include <algorithm>
 #include <string>
 
 #include "calculator/calculate.h"
@@ -14,21 +15,27 @@ namespace {
 enum class LineRead { line, too_long, end };
 
 // Reads up to the next line feed, keeping at most `max_bytes` of the line.
+// The stream's getline finds the line feed in its buffer a chunk at a time
+// (reading byte by byte cost more than answering the line's JSON).
 LineRead read_line(std::istream& in, std::string& line, std::size_t max_bytes) {
   line.clear();
-  std::streambuf& buffer = *in.rdbuf();
   bool any = false;
   bool too_long = false;
+  char chunk[4096];
   for (;;) {
-    const int c = buffer.sbumpc();
-    if (c == std::char_traits<char>::eof()) break;
-    any = true;
-    if (c == '\n') break;
-    if (line.size() < max_bytes) {
-      line.push_back(static_cast<char>(c));
-    } else {
-      too_long = true;
-    }
+    in.getline(chunk, sizeof chunk);
+    const auto count = static_cast<std::size_t>(in.gcount());
+    // Full without a line feed: the line goes on. At the end of the input:
+    // no line feed was read. Else the count includes the line feed.
+    const bool chunk_full = in.fail() && !in.eof() && count == sizeof chunk - 1;
+    const bool at_end = in.eof();
+    const std::size_t stored = chunk_full || at_end ? count : count - 1;
+    if (count > 0) any = true;
+    const std::size_t kept = std::min(stored, max_bytes - line.size());
+    line.append(chunk, kept);
+    if (kept < stored) too_long = true;
+    if (!chunk_full) break;
+    in.clear();
   }
   if (!any) return LineRead::end;
   return too_long ? LineRead::too_long : LineRead::line;

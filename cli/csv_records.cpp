@@ -3,6 +3,7 @@
 #include <csv.h>
 
 #include <cstdlib>
+#include <cstring>
 
 namespace tavo::cli {
 
@@ -175,11 +176,33 @@ CsvReading read_csv(std::istream& in, const std::function<bool(const CsvRecord& 
   return reading;
 }
 
+namespace {
+
+// The bytes that make a field quoted wherever they stand.
+struct QuotedBytes {
+  bool is_quoted[256] = {};
+  constexpr QuotedBytes() {
+    for (const char byte : {',', '"', '\r', '\n'}) is_quoted[static_cast<unsigned char>(byte)] = true;
+  }
+};
+constexpr QuotedBytes QUOTED_BYTES;
+
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+
+// One pass over the field (a search for each of the four bytes took four).
+bool needs_quotes(std::string_view field) {
+  if (field.empty()) return false;
+  if (is_blank(field.front()) || is_blank(field.back())) return true;
+  for (const char c : field) {
+    if (QUOTED_BYTES.is_quoted[static_cast<unsigned char>(c)]) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 void append_csv_field(std::string& out, std::string_view field) {
-  const bool needs_quotes = field.find_first_of(",\"\r\n") != std::string_view::npos ||
-                            (!field.empty() && (field.front() == ' ' || field.front() == '\t' ||
-                                                field.back() == ' ' || field.back() == '\t'));
-  if (!needs_quotes) {
+  if (!needs_quotes(field)) {
     out += field;
     return;
   }
@@ -187,6 +210,34 @@ void append_csv_field(std::string& out, std::string_view field) {
   const std::size_t quoted_size = csv_write(nullptr, 0, field.data(), field.size());
   out.resize(start + quoted_size);
   csv_write(&out[start], quoted_size, field.data(), field.size());
+}
+
+void append_csv_row(std::string& out, const std::vector<CsvCell>& cells, std::string_view line_end) {
+  // Room for every cell quoted, its quotes doubled; cut back to what was
+  // written. A cell with a prefix needs no check: its text is plain.
+  std::size_t most_size = line_end.size() + cells.size();
+  for (const CsvCell& cell : cells) most_size += cell.prefix.size() + 2 * cell.text.size() + 2;
+  const std::size_t start = out.size();
+  out.resize(start + most_size);
+  char* const begin = &out[start];
+  char* at = begin;
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    const CsvCell& cell = cells[i];
+    if (i > 0) *at++ = ',';
+    if (!cell.prefix.empty()) {
+      std::memcpy(at, cell.prefix.data(), cell.prefix.size());
+      at += cell.prefix.size();
+    } else if (needs_quotes(cell.text)) {
+      at += csv_write(at, 2 * cell.text.size() + 2, cell.text.data(), cell.text.size());
+      continue;
+    }
+    // An empty cell may have no bytes at all to point to.
+    if (!cell.text.empty()) std::memcpy(at, cell.text.data(), cell.text.size());
+    at += cell.text.size();
+  }
+  std::memcpy(at, line_end.data(), line_end.size());
+  at += line_end.size();
+  out.resize(start + static_cast<std::size_t>(at - begin));
 }
 
 }  // namespace tavo::cli

@@ -56,4 +56,15 @@ CsvReading read_csv(std::istream& in, const std::function<bool(const CsvRecord& 
 
 void append_csv_field(std::string& out, std::string_view field);
 
+// A row's cell: `prefix` then `text`, where the prefix is plain (digits,
+// colons) and goes before a text that needs no quotes when it is given.
+struct CsvCell {
+  std::string_view text;
+  std::string_view prefix = {};
+};
+
+// The cells as one record, comma-parted, each quoted as append_csv_field
+// quotes it, then `line_end`: the string grows once.
+void append_csv_row(std::string& out, const std::vector<CsvCell>& cells, std::string_view line_end);
+
 }  // namespace tavo::cli

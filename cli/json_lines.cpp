@@ -6,14 +6,27 @@
 #include <string_view>
 #include <utility>
 
+#include "cli/plain_json.h"
+
 namespace tavo::cli {
 
 namespace {
 
 using nlohmann::json;
 
+bool all_ascii(std::string_view text) {
+  for (const char c : text) {
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  }
+  return true;
+}
+
 // Decodes the UTF-8 that the JSON parser produced into single bytes.
-bool to_single_bytes(const std::string& utf8, std::string& bytes) {
+bool to_single_bytes(std::string_view utf8, std::string& bytes) {
+  if (all_ascii(utf8)) {
+    bytes.assign(utf8);
+    return true;
+  }
   bytes.clear();
   for (std::size_t i = 0; i < utf8.size(); ++i) {
     const auto lead = static_cast<unsigned char>(utf8[i]);
@@ -32,16 +45,17 @@ bool to_single_bytes(const std::string& utf8, std::string& bytes) {
 
 // What a request key's value turned out to be, as far as reading it goes.
 struct KeyValue {
-  const std::string* text;  // null for anything but a string
-  int boolean = -1;         // 0 or 1 for false or true, else -1
+  bool is_text = false;  // a string, whose bytes are `text`
+  std::string_view text;
+  int boolean = -1;  // 0 or 1 for false or true, else -1
 };
 
 bool read_field(KeyValue value, std::string_view key, std::string& text, std::string& error) {
-  if (value.text == nullptr) {
+  if (!value.is_text) {
     error = "\"" + std::string(key) + "\" must be a string";
     return false;
   }
-  if (!to_single_bytes(*value.text, text)) {
+  if (!to_single_bytes(value.text, text)) {
     error = "\"" + std::string(key) + "\" holds a character above U+00FF; field texts are single bytes";
     return false;
   }
@@ -49,8 +63,8 @@ bool read_field(KeyValue value, std::string_view key, std::string& text, std::st
 }
 
 bool read_unit(KeyValue value, std::string_view key, bool& in_miles, std::string& error) {
-  if (value.text != nullptr && (*value.text == "miles" || *value.text == "km")) {
-    in_miles = *value.text == "miles";
+  if (value.is_text && (value.text == "miles" || value.text == "km")) {
+    in_miles = value.text == "miles";
     return true;
   }
   error = "\"" + std::string(key) + "\" must be \"miles\" or \"km\"";
@@ -95,12 +109,20 @@ constexpr std::size_t FIRST_FLAG_KEY = FIRST_UNIT_KEY + std::size(UNIT_KEYS);
 constexpr std::size_t FIRST_EXTRA_TEXT_KEY = FIRST_FLAG_KEY + std::size(FLAG_KEYS);
 constexpr std::size_t KEY_COUNT = FIRST_EXTRA_TEXT_KEY + std::size(EXTRA_TEXT_KEYS);
 
-std::string_view key_name(std::size_t key_index) {
+constexpr std::string_view key_name(std::size_t key_index) {
   if (key_index < FIRST_UNIT_KEY) return TEXT_KEYS[key_index].key;
   if (key_index < FIRST_FLAG_KEY) return UNIT_KEYS[key_index - FIRST_UNIT_KEY].key;
   if (key_index < FIRST_EXTRA_TEXT_KEY) return FLAG_KEYS[key_index - FIRST_FLAG_KEY].key;
   return EXTRA_TEXT_KEYS[key_index - FIRST_EXTRA_TEXT_KEY].key;
 }
+
+struct KeyNames {
+  std::string_view names[KEY_COUNT];
+  constexpr KeyNames() {
+    for (std::size_t i = 0; i < KEY_COUNT; ++i) names[i] = key_name(i);
+  }
+};
+constexpr KeyNames KEY_NAMES;
 
 bool read_flag(KeyValue value, std::string_view key, std::optional<bool>& asked, std::string& error) {
   if (value.boolean < 0) {
@@ -121,6 +143,20 @@ class RequestReader final : public json::json_sax_t {
   RequestReader(Request& request, ExtraTexts& extras) : request_(request), extras_(extras) {}
 
   bool is_object() const { return is_object_; }
+
+  // The events the library would give for a plain object (cli/plain_json.h).
+  void read_plain(const PlainMember* members, std::size_t count) {
+    start_object(count);
+    for (std::size_t i = 0; i < count; ++i) {
+      read_key(members[i].key);
+      if (members[i].boolean >= 0) {
+        boolean(members[i].boolean == 1);
+      } else {
+        value({true, members[i].text});
+      }
+    }
+    end_object();
+  }
 
   // The error of the bad key first in byte order, if any: a known key whose
   // last value is wrong, or an unknown key.
@@ -146,30 +182,21 @@ class RequestReader final : public json::json_sax_t {
     return false;
   }
 
-  bool null() override { return value({nullptr}); }
-  bool boolean(bool is_true) override { return value({nullptr, is_true ? 1 : 0}); }
-  bool number_integer(number_integer_t) override { return value({nullptr}); }
-  bool number_unsigned(number_unsigned_t) override { return value({nullptr}); }
-  bool number_float(number_float_t, const string_t&) override { return value({nullptr}); }
-  bool string(string_t& text) override { return value({&text}); }
-  bool binary(binary_t&) override { return value({nullptr}); }
+  bool null() override { return value({}); }
+  bool boolean(bool is_true) override { return value({false, {}, is_true ? 1 : 0}); }
+  bool number_integer(number_integer_t) override { return value({}); }
+  bool number_unsigned(number_unsigned_t) override { return value({}); }
+  bool number_float(number_float_t, const string_t&) override { return value({}); }
+  bool string(string_t& text) override { return value({true, text}); }
+  bool binary(binary_t&) override { return value({}); }
   bool start_object(std::size_t) override {
     if (depth_ == 0) is_object_ = true;
-    value({nullptr});
+    value({});
     ++depth_;
     return true;
   }
   bool key(string_t& key) override {
-    if (depth_ != 1 || !is_object_) return true;
-    current_key_ = KEY_COUNT;
-    for (std::size_t i = 0; i < KEY_COUNT; ++i) {
-      // Compares lengths before any byte.
-      if (std::string_view(key) == key_name(i)) current_key_ = i;
-    }
-    if (current_key_ == KEY_COUNT && (!has_unknown_key_ || key < first_unknown_key_)) {
-      first_unknown_key_ = key;
-      has_unknown_key_ = true;
-    }
+    read_key(key);
     return true;
   }
   bool end_object() override {
@@ -177,7 +204,7 @@ class RequestReader final : public json::json_sax_t {
     return true;
   }
   bool start_array(std::size_t) override {
-    value({nullptr});
+    value({});
     ++depth_;
     return true;
   }
@@ -190,6 +217,22 @@ class RequestReader final : public json::json_sax_t {
   }
 
  private:
+  void read_key(std::string_view key) {
+    if (depth_ != 1 || !is_object_) return;
+    current_key_ = KEY_COUNT;
+    for (std::size_t i = 0; i < KEY_COUNT; ++i) {
+      // Compares lengths before any byte.
+      if (key == KEY_NAMES.names[i]) {
+        current_key_ = i;
+        break;
+      }
+    }
+    if (current_key_ == KEY_COUNT && (!has_unknown_key_ || key < first_unknown_key_)) {
+      first_unknown_key_ = key;
+      has_unknown_key_ = true;
+    }
+  }
+
   // A value at the top of the request object belongs to the key before it.
   bool value(KeyValue key_value) {
     if (depth_ != 1 || !is_object_ || current_key_ == KEY_COUNT) return true;
@@ -222,6 +265,10 @@ class RequestReader final : public json::json_sax_t {
   std::string first_unknown_key_;
 };
 
+// More members than a request has keys, so that a plain line with a key
+// given twice is read without the library too.
+constexpr std::size_t MOST_PLAIN_MEMBERS = 32;
+
 }  // namespace
 
 bool parse_request(const std::string& line, Request& request, std::string& error) {
@@ -237,14 +284,22 @@ bool parse_request(const std::string& line, Request& request, std::string& error
 bool parse_request(const std::string& line, Request& request, ExtraRequest& extras, std::string& error) {
   request = Request{};
   ExtraTexts extra_texts;
-  // The parser takes a NUL byte for the end of the text, as in a C string,
-  // and would ignore what follows it; a raw NUL is never valid JSON.
-  const bool holds_nul = line.find('\0') != std::string::npos;
   RequestReader reader(request, extra_texts);
-  if (holds_nul || !json::sax_parse(line, &reader)) {
-    error = line.find_first_not_of(" \t\r\n") == std::string::npos ? "empty line: expected a request object"
-                                                                   : "line is not valid JSON";
-    return false;
+  // Most lines are plain objects, read without the library; it reads the
+  // rest, and decides what is valid.
+  PlainMember members[MOST_PLAIN_MEMBERS];
+  std::size_t member_count = 0;
+  if (read_plain_object(line, members, MOST_PLAIN_MEMBERS, member_count)) {
+    reader.read_plain(members, member_count);
+  } else {
+    // The parser takes a NUL byte for the end of the text, as in a C string,
+    // and would ignore what follows it; a raw NUL is never valid JSON.
+    const bool holds_nul = line.find('\0') != std::string::npos;
+    if (holds_nul || !json::sax_parse(line, &reader)) {
+      error = line.find_first_not_of(" \t\r\n") == std::string::npos ? "empty line: expected a request object"
+                                                                     : "line is not valid JSON";
+      return false;
+    }
   }
   if (!reader.is_object()) {
     error = "a request must be a JSON object";

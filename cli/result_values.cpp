@@ -1,6 +1,8 @@
 #include "cli/result_values.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <iterator>
 
 #include "calculator/extras.h"
@@ -8,38 +10,85 @@
 
 namespace tavo::cli {
 
-std::string_view value_after_label(std::string_view text, std::string_view label) {
-  if (text.substr(0, label.size()) != label) return {};
-  const std::size_t start = text.find_first_not_of(' ', label.size());
-  if (start == std::string_view::npos) return {};
-  return text.substr(start, text.find(' ', start) - start);
-}
-
 namespace {
 
-bool all_digits(std::string_view text) {
-  if (text.empty()) return false;
-  for (const char c : text) {
-    if (c < '0' || c > '9') return false;
+constexpr std::uint64_t ONES = 0x0101010101010101;
+constexpr std::uint64_t HIGH_BITS = 0x8080808080808080;
+
+// Where the first byte that is (or is not) a space stands, from `at`: eight
+// bytes at a time, for the training lines' runs of spaces, then byte by
+// byte.
+template <bool SPACE>
+std::size_t first(std::string_view text, std::size_t at) {
+#if defined(__GNUC__) && defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+  for (; at + 8 <= text.size(); at += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + at, sizeof word);
+    const std::uint64_t differences = word ^ (ONES * ' ');
+    // A high bit for each byte that is a space (exact up to the first one),
+    // or for each that is not.
+    const std::uint64_t found = SPACE ? (differences - ONES) & ~differences & HIGH_BITS
+                                      : (((differences & ~HIGH_BITS) + ~HIGH_BITS) | differences) & HIGH_BITS;
+    if (found != 0) return at + static_cast<std::size_t>(__builtin_ctzll(found)) / 8;
+  }
+#endif
+  while (at != text.size() && (text[at] == ' ') != SPACE) ++at;
+  return at;
+}
+
+// Whether `text` begins with `label`: labels run up to a dozen bytes, so
+// in words (the last overlapping the one before) where the label has eight.
+bool begins_with(std::string_view text, std::string_view label) {
+  const std::size_t size = label.size();
+  if (text.size() < size) return false;
+  const auto word_at = [](const char* bytes) {
+    std::uint64_t word;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
+  };
+  if (size >= 8) {
+    for (std::size_t at = 0; at + 8 <= size; at += 8) {
+      if (word_at(text.data() + at) != word_at(label.data() + at)) return false;
+    }
+    return word_at(text.data() + size - 8) == word_at(label.data() + size - 8);
+  }
+  for (std::size_t at = 0; at != size; ++at) {
+    if (text[at] != label[at]) return false;
   }
   return true;
 }
 
-// "ss" or "ss.f...": two digits of seconds, maybe a fraction.
-bool is_seconds(std::string_view text) {
-  if (text.size() < 2 || !all_digits(text.substr(0, 2))) return false;
-  if (text.size() == 2) return true;
-  return text[2] == '.' && all_digits(text.substr(3));
-}
-
 }  // namespace
 
+std::string_view value_after_label(std::string_view text, std::string_view label) {
+  if (!begins_with(text, label)) return {};
+  const std::size_t start = first<false>(text, label.size());
+  if (start == text.size()) return {};
+  return text.substr(start, first<true>(text, start) - start);
+}
+
+// In one pass: minutes, a colon, two digits of seconds, maybe a fraction.
+std::string_view hours_prefix(std::string_view value) {
+  const auto is_digit = [](char c) { return static_cast<unsigned char>(c - '0') < 10; };
+  const char* at = value.data();
+  const char* const end = at + value.size();
+  while (at != end && is_digit(*at)) ++at;
+  const auto minute_digits = at - value.data();
+  if (minute_digits == 0 || end - at < 3 || at[0] != ':' || !is_digit(at[1]) || !is_digit(at[2])) return {};
+  at += 3;
+  if (at != end) {
+    if (*at != '.' || end - at < 2) return {};
+    ++at;
+    while (at != end && is_digit(*at)) ++at;
+    if (at != end) return {};
+  }
+  return minute_digits == 1 ? std::string_view("0:0", 3) : std::string_view("0:", 2);
+}
+
 std::string_view with_hours(std::string_view value, std::string& scratch) {
-  const std::size_t colon = value.find(':');
-  if (colon == std::string_view::npos || value.find(':', colon + 1) != std::string_view::npos) return value;
-  const std::string_view minutes = value.substr(0, colon);
-  if (!all_digits(minutes) || !is_seconds(value.substr(colon + 1))) return value;
-  scratch.assign(minutes.size() == 1 ? "0:0" : "0:");
+  const std::string_view prefix = hours_prefix(value);
+  if (prefix.empty()) return value;
+  scratch.assign(prefix);
   scratch += value;
   return scratch;
 }
@@ -176,8 +225,8 @@ std::vector<ResultColumn> extra_result_columns(const ExtraRequest& extras) {
     for (const SplitSection& section : split_sections()) {
       ++line;  // the section's heading
       for (const SplitColumnName& row : section.rows) {
-        ResultColumn column =
-            extra_line_column(std::string(section.prefix) + row.name, &ExtraResults::splits, line++, row.label);
+        ResultColumn column = extra_line_column(std::string(section.prefix) + row.name, &ExtraResults::splits,
+                                                line++, row.label);
         column.is_time = row.is_time;
         columns.push_back(std::move(column));
       }

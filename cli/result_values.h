@@ -34,6 +34,9 @@ std::string_view value_after_label(std::string_view text, std::string_view label
 //   "8:15" -> "0:08:15"   "6:26.2" -> "0:06:26.2"   "71:26" -> "0:71:26"
 //   "1:39:44" -> "1:39:44"   "--:--" -> "--:--"
 std::string_view with_hours(std::string_view value, std::string& scratch);
+// What with_hours writes before the value: "0:", "0:0" or nothing. A value
+// given a prefix is digits, colons and a point.
+std::string_view hours_prefix(std::string_view value);
 
 struct ResultColumn {
   std::string name;

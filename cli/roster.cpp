@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "calculator/calculate.h"
@@ -17,10 +18,12 @@ namespace {
 
 constexpr char WARNING_SEPARATOR[] = "; ";
 
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+
 std::string_view trimmed(std::string_view text) {
-  const std::size_t start = text.find_first_not_of(" \t");
-  if (start == std::string_view::npos) return {};
-  return text.substr(start, text.find_last_not_of(" \t") - start + 1);
+  while (!text.empty() && is_blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && is_blank(text.back())) text.remove_suffix(1);
+  return text;
 }
 
 bool same_name(std::string_view cell, std::string_view name) {
@@ -54,7 +57,8 @@ class Roster {
         errors_(errors),
         progress_(progress),
         extras_(extras),
-        result_columns_(all_columns(extras)) {}
+        result_columns_(all_columns(extras)),
+        composed_values_(result_columns_.size()) {}
 
   bool on_record(const CsvRecord& record) {
     if (record.number == 1) return read_header(record);
@@ -128,12 +132,12 @@ class Roster {
     header_size_ = record.count;
     line_end_ = record.ends_with_crlf ? "\r\n" : "\n";
 
-    std::string& line = line_;
-    line.clear();
-    if (record.after_byte_order_mark) line += "\xEF\xBB\xBF";
-    for (std::size_t i = 0; i < record.count; ++i) append_cell(record.cells[i]);
-    for (const ResultColumn& column : result_columns_) append_cell(column.name);
-    append_cell("warnings");
+    cells_.clear();
+    for (std::size_t i = 0; i < record.count; ++i) cells_.push_back({record.cells[i]});
+    for (const ResultColumn& column : result_columns_) cells_.push_back({column.name});
+    cells_.push_back({"warnings"});
+    line_.clear();
+    if (record.after_byte_order_mark) line_ += "\xEF\xBB\xBF";
     write_line();
     return true;
   }
@@ -186,8 +190,14 @@ class Roster {
 
     const Answer* answer = nullptr;
     if (readable) {
-      request_ = {distance.text, distance.in_miles, time.hours,     time.minutes,
-                  time.seconds,  target.text,       target.in_miles};
+      // Field by field, moved: the request's strings are reused row to row.
+      request_.distance = std::move(distance.text);
+      request_.distance_in_miles = distance.in_miles;
+      request_.hours = std::move(time.hours);
+      request_.minutes = std::move(time.minutes);
+      request_.seconds = std::move(time.seconds);
+      request_.target = std::move(target.text);
+      request_.target_in_miles = target.in_miles;
       form_.start(request_);
       calculate(form_, &accepted_);
       form_.swap_shown(answer_);
@@ -199,18 +209,20 @@ class Roster {
     }
     if (answer == nullptr) status_ = 1;
 
-    line_.clear();
-    for (std::size_t i = 0; i < header_size_; ++i) append_cell(cell(i));
-    for (const ResultColumn& column : result_columns_) {
+    cells_.clear();
+    for (std::size_t i = 0; i < header_size_; ++i) cells_.push_back({cell(i)});
+    for (std::size_t c = 0; c < result_columns_.size(); ++c) {
+      const ResultColumn& column = result_columns_[c];
       if (answer == nullptr) {
-        append_cell({});
-      } else if (column.is_time) {
-        append_cell(with_hours(column.value(*answer, composed_value_), timed_value_));
-      } else {
-        append_cell(column.value(*answer, composed_value_));
+        cells_.push_back({});
+        continue;
       }
+      // A time's hour goes before it (result_values.h).
+      const std::string_view value = column.value(*answer, composed_values_[c]);
+      cells_.push_back({value, column.is_time ? hours_prefix(value) : std::string_view()});
     }
-    append_cell(messages_);
+    cells_.push_back({messages_});
+    line_.clear();
     write_line();
   }
 
@@ -219,16 +231,10 @@ class Roster {
     messages_ += message;
   }
 
-  void append_cell(std::string_view cell) {
-    if (!first_cell_) line_ += ',';
-    first_cell_ = false;
-    append_csv_field(line_, cell);
-  }
-
+  // Writes the cells after what `line_` holds already.
   void write_line() {
-    line_ += line_end_;
+    append_csv_row(line_, cells_, line_end_);
     out_.write(line_.data(), static_cast<std::streamsize>(line_.size()));
-    first_cell_ = true;
   }
 
   std::ostream& out_;
@@ -242,14 +248,14 @@ class Roster {
   int status_ = 0;
   // Reused from row to row.
   std::string line_;
-  bool first_cell_ = true;
+  std::vector<CsvCell> cells_;
   std::string messages_;
   Request request_;
   InMemoryForm form_;
   Answer answer_;
   AcceptedRequest accepted_;
-  std::string composed_value_;
-  std::string timed_value_;
+  // A composed value for each column: a row's cells point into them.
+  std::vector<std::string> composed_values_;
 };
 
 }  // namespace

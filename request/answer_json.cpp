@@ -1,16 +1,20 @@
 #include "request/answer_json.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace tavo {
 
 namespace {
 
 // Bytes from space to tilde, but for the quote and the backslash, stand for
-// themselves; runs of them are appended whole, as nearly every result text is
-// one such run.
+// themselves.
 struct PlainBytes {
   bool is_plain[256] = {};
   constexpr PlainBytes() {
@@ -36,98 +40,245 @@ bool all_plain(const char* bytes) {
   return (below_space | above_tilde | has_zero(word ^ (ONES * '"')) | has_zero(word ^ (ONES * '\\'))) == 0;
 }
 
-void append_quoted(std::string& out, const std::string& text) {
+#if defined(__SSE2__)
+// Sixteen bytes at once: as signed bytes, the plain ones are 0x20 to 0x7E
+// but for the two that are escaped.
+bool all_plain_16(const char* bytes) {
+  const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+  const __m128i escaped = _mm_or_si128(
+      _mm_or_si128(_mm_cmplt_epi8(chunk, _mm_set1_epi8(0x20)), _mm_cmpeq_epi8(chunk, _mm_set1_epi8(0x7F))),
+      _mm_or_si128(_mm_cmpeq_epi8(chunk, _mm_set1_epi8('"')), _mm_cmpeq_epi8(chunk, _mm_set1_epi8('\\'))));
+  return _mm_movemask_epi8(escaped) == 0;
+}
+#endif
+
+// Whether all of a text's bytes are plain, checked many at a time: the last
+// check of a text overlaps the one before, rather than going byte by byte.
+bool all_plain_text(const char* bytes, std::size_t size) {
+#if defined(__SSE2__)
+  if (size >= 16) {
+    for (std::size_t at = 0; at + 16 <= size; at += 16) {
+      if (!all_plain_16(bytes + at)) return false;
+    }
+    return all_plain_16(bytes + size - 16);
+  }
+#endif
+  if (size >= 8) {
+    for (std::size_t at = 0; at + 8 <= size; at += 8) {
+      if (!all_plain(bytes + at)) return false;
+    }
+    return all_plain(bytes + size - 8);
+  }
+  for (std::size_t at = 0; at != size; ++at) {
+    if (!is_plain(static_cast<unsigned char>(bytes[at]))) return false;
+  }
+  return true;
+}
+
+// How many bytes from the start are plain; nearly every result text is one
+// such run, which is then copied whole.
+std::size_t plain_run(const char* bytes, std::size_t size) {
+  if (all_plain_text(bytes, size)) return size;
+  std::size_t run = 0;
+  while (is_plain(static_cast<unsigned char>(bytes[run]))) ++run;
+  return run;
+}
+
+// Writes `text` quoted at `out`, which has room for quoted_size(text) bytes;
+// gives back the end of what it wrote.
+char* write_quoted(char* out, const std::string& text) {
   static constexpr char HEX[] = "0123456789abcdef";
-  out += '"';
-  const char* const end = text.data() + text.size();
-  for (const char* run = text.data(); run != end;) {
-    const char* plain_end = run;
-    while (end - plain_end >= 8 && all_plain(plain_end)) plain_end += 8;
-    while (plain_end != end && is_plain(static_cast<unsigned char>(*plain_end))) ++plain_end;
-    out.append(run, plain_end);
-    if (plain_end == end) break;
-    const char c = *plain_end;
-    run = plain_end + 1;
+  *out++ = '"';
+  const char* run = text.data();
+  const char* const end = run + text.size();
+  for (;;) {
+    const std::size_t plain = plain_run(run, static_cast<std::size_t>(end - run));
+    std::memcpy(out, run, plain);
+    out += plain;
+    run += plain;
+    if (run == end) break;
+    const char c = *run++;
+    *out++ = '\\';
     switch (c) {
       case '"':
-        out += "\\\"";
-        break;
       case '\\':
-        out += "\\\\";
+        *out++ = c;
         break;
       case '\n':
-        out += "\\n";
+        *out++ = 'n';
         break;
       case '\r':
-        out += "\\r";
+        *out++ = 'r';
         break;
       case '\t':
-        out += "\\t";
+        *out++ = 't';
         break;
       case '\b':
-        out += "\\b";
+        *out++ = 'b';
         break;
       case '\f':
-        out += "\\f";
+        *out++ = 'f';
         break;
       default: {
         const auto byte = static_cast<unsigned char>(c);
-        const char escape[] = {'\\', 'u', '0', '0', HEX[byte >> 4], HEX[byte & 0x0F]};
-        out.append(escape, sizeof escape);
+        const char escape[] = {'u', '0', '0', HEX[byte >> 4], HEX[byte & 0x0F]};
+        std::memcpy(out, escape, sizeof escape);
+        out += sizeof escape;
       }
     }
   }
-  out += '"';
+  *out++ = '"';
+  return out;
+}
+
+// Writes `text` quoted when it is all plain, as nearly every text is; else
+// writes nothing and gives back null.
+char* write_plain_quoted(char* out, const std::string& text) {
+  if (!all_plain_text(text.data(), text.size())) return nullptr;
+  *out++ = '"';
+  std::memcpy(out, text.data(), text.size());
+  out += text.size();
+  *out++ = '"';
+  return out;
+}
+
+// The size of `text` written quoted: a first pass, so that the string grows
+// once by exactly that (growing it by a bound instead costs more in clearing
+// the bytes than the pass).
+std::size_t quoted_size(const std::string& text) {
+  std::size_t size = 2 + text.size();
+  for (std::size_t at = plain_run(text.data(), text.size()); at != text.size(); ++at) {
+    const auto byte = static_cast<unsigned char>(text[at]);
+    if (is_plain(byte)) continue;
+    switch (byte) {
+      case '"':
+      case '\\':
+      case '\n':
+      case '\r':
+      case '\t':
+      case '\b':
+      case '\f':
+        size += 1;
+        break;
+      default:
+        size += 5;
+    }
+  }
+  return size;
+}
+
+std::size_t list_size(const std::vector<std::string>& lines) {
+  std::size_t size = 2;
+  for (std::size_t i = 0; i < lines.size(); ++i) size += (i > 0 ? 2 : 0) + quoted_size(lines[i]);
+  return size;
+}
+
+template <std::size_t N>
+char* write_literal(char* out, const char (&literal)[N]) {
+  std::memcpy(out, literal, N - 1);
+  return out + N - 1;
+}
+
+std::size_t plain_list_size(const std::vector<std::string>& lines) {
+  std::size_t size = 2;
+  for (std::size_t i = 0; i < lines.size(); ++i) size += (i > 0 ? 2 : 0) + 2 + lines[i].size();
+  return size;
+}
+
+// Each writer below gives back the end of what it wrote, or null when its
+// `write_text` gave null.
+template <typename WriteText>
+char* write_list(char* out, const std::vector<std::string>& lines, WriteText write_text) {
+  *out++ = '[';
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0) out = write_literal(out, ", ");
+    out = write_text(out, lines[i]);
+    if (out == nullptr) return nullptr;
+  }
+  *out++ = ']';
+  return out;
+}
+
+char* write_list(char* out, const std::vector<std::string>& lines) {
+  return write_list(out, lines, write_quoted);
+}
+
+// Appends to `out` the `size` bytes that `write` writes.
+template <typename Write>
+void append_written(std::string& out, std::size_t size, Write write) {
+  const std::size_t start = out.size();
+  out.resize(start + size);
+  write(&out[start]);
 }
 
 }  // namespace
 
-void append_json_string(std::string& out, const std::string& text) { append_quoted(out, text); }
+void append_json_string(std::string& out, const std::string& text) {
+  append_written(out, quoted_size(text), [&](char* at) { return write_quoted(at, text); });
+}
 
 void append_json_list(std::string& out, const std::vector<std::string>& lines) {
-  out += '[';
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (i > 0) out += ", ";
-    append_quoted(out, lines[i]);
-  }
-  out += ']';
+  append_written(out, list_size(lines), [&](char* at) { return write_list(at, lines); });
 }
 
 std::string answer_json(const Answer& answer) {
   std::string out;
-  // An answer of the usual texts is some 800 bytes: one allocation.
-  out.reserve(1024);
   append_answer_json(out, answer);
   return out;
 }
 
+namespace {
+
+// The answer's keys and separators, as written below.
+constexpr char ANSWER_KEYS[] =
+    "{\"stopped\": , \"warnings\": , \"index_line\": , \"pace_per_mile\": , \"pace_per_km\": , "
+    "\"target_time\": , \"training_paces\": , \"equivalents\": }";
+
+template <typename WriteText>
+char* write_answer(char* at, const Answer& answer, WriteText write_text) {
+  at = write_literal(at, "{\"stopped\": ");
+  at = answer.stopped ? write_literal(at, "true") : write_literal(at, "false");
+  at = write_literal(at, ", \"warnings\": ");
+  if ((at = write_list(at, answer.warnings, write_text)) == nullptr) return nullptr;
+  at = write_literal(at, ", \"index_line\": ");
+  if ((at = write_text(at, answer.index_line)) == nullptr) return nullptr;
+  at = write_literal(at, ", \"pace_per_mile\": ");
+  if ((at = write_text(at, answer.pace_per_mile)) == nullptr) return nullptr;
+  at = write_literal(at, ", \"pace_per_km\": ");
+  if ((at = write_text(at, answer.pace_per_km)) == nullptr) return nullptr;
+  at = write_literal(at, ", \"target_time\": ");
+  if ((at = write_text(at, answer.target_time)) == nullptr) return nullptr;
+  at = write_literal(at, ", \"training_paces\": ");
+  if ((at = write_list(at, answer.training_paces, write_text)) == nullptr) return nullptr;
+  at = write_literal(at, ", \"equivalents\": ");
+  if ((at = write_list(at, answer.equivalents, write_text)) == nullptr) return nullptr;
+  *at++ = '}';
+  return at;
+}
+
+}  // namespace
+
 void append_answer_json(std::string& out, const Answer& answer) {
-  out += "{\"stopped\": ";
-  out += answer.stopped ? "true" : "false";
-  out += ", \"warnings\": ";
-  append_json_list(out, answer.warnings);
-  const std::pair<const char*, const std::string*> fields[] = {
-      {"index_line", &answer.index_line},
-      {"pace_per_mile", &answer.pace_per_mile},
-      {"pace_per_km", &answer.pace_per_km},
-      {"target_time", &answer.target_time},
-  };
-  for (const auto& [key, text] : fields) {
-    out += ", \"";
-    out += key;
-    out += "\": ";
-    append_quoted(out, *text);
-  }
-  out += ", \"training_paces\": ";
-  append_json_list(out, answer.training_paces);
-  out += ", \"equivalents\": ";
-  append_json_list(out, answer.equivalents);
-  out += '}';
+  const std::size_t start = out.size();
+  const std::size_t fixed_size = sizeof ANSWER_KEYS - 1 + (answer.stopped ? 4 : 5);
+  // First as if every text were plain, which takes one check of each; when
+  // one is not, again with each text's size found first.
+  std::size_t size = fixed_size + plain_list_size(answer.warnings) + plain_list_size(answer.training_paces) +
+                     plain_list_size(answer.equivalents) + answer.index_line.size() +
+                     answer.pace_per_mile.size() + answer.pace_per_km.size() + answer.target_time.size() +
+                     4 * 2;
+  out.resize(start + size);
+  if (write_answer(&out[start], answer, write_plain_quoted) != nullptr) return;
+  size = fixed_size + list_size(answer.warnings) + list_size(answer.training_paces) +
+         list_size(answer.equivalents) + quoted_size(answer.index_line) + quoted_size(answer.pace_per_mile) +
+         quoted_size(answer.pace_per_km) + quoted_size(answer.target_time);
+  out.resize(start + size);
+  write_answer(&out[start], answer, write_quoted);
 }
 
 std::string error_json(const std::string& message) {
   std::string out = "{\"error\": ";
-  append_quoted(out, message);
+  append_json_string(out, message);
   out += '}';
   return out;
 }

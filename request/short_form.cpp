@@ -1,22 +1,12 @@
 #include "request/short_form.h"
 
 #include <algorithm>
-#include <vector>
+#include <iterator>
+#include <string_view>
 
 namespace tavo {
 
-namespace {
-
-std::string lower_case(std::string text) {
-  for (char& c : text) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return text;
-}
-
-}  // namespace
-
-bool is_plain_number(const std::string& text, bool fraction_allowed) {
+bool is_plain_number(std::string_view text, bool fraction_allowed) {
   bool any_digit = false;
   bool seen_point = false;
   for (const char c : text) {
@@ -63,40 +53,57 @@ std::string metres_as_km_text(const std::string& metres) {
 
 bool parse_short_distance(const std::string& word, ShortDistance& distance, std::string& error,
                           const char* what) {
-  const std::string lower = lower_case(word);
-  if (lower == "marathon") {
-    distance = {"marathon", false, ""};
+  // The word's letters compared in lower case, in place: no lower-case copy.
+  const auto ends_with = [&word](std::string_view lower_name) {
+    if (word.size() < lower_name.size()) return false;
+    const std::size_t start = word.size() - lower_name.size();
+    for (std::size_t i = 0; i < lower_name.size(); ++i) {
+      char c = word[start + i];
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+      if (c != lower_name[i]) return false;
+    }
+    return true;
+  };
+  const auto is = [&](std::string_view lower_name) {
+    return word.size() == lower_name.size() && ends_with(lower_name);
+  };
+  const auto set = [&distance](std::string_view text, bool in_miles) {
+    distance.text.assign(text);
+    distance.in_miles = in_miles;
+    distance.metres.clear();
+  };
+  if (is("marathon")) {
+    set("marathon", false);
     return true;
   }
-  if (lower == "half" || lower == "half-marathon" || lower == "halfmarathon" || lower == "half marathon") {
-    distance = {"half", false, ""};
+  if (is("half") || is("half-marathon") || is("halfmarathon") || is("half marathon")) {
+    set("half", false);
     return true;
   }
-  if (lower == "mile") {
-    distance = {"1", true, ""};
+  if (is("mile")) {
+    set("1", true);
     return true;
   }
   enum class Unit { km, miles, metres };
   struct Suffix {
-    const char* text;
+    std::string_view text;
     Unit unit;
   };
   // Longer suffixes first, so "miles" is not read as "mi" + "les", nor "km" as "k" + "m".
   static constexpr Suffix SUFFIXES[] = {{"miles", Unit::miles}, {"mile", Unit::miles}, {"mi", Unit::miles},
                                         {"km", Unit::km},       {"k", Unit::km},       {"m", Unit::metres}};
   for (const Suffix& suffix : SUFFIXES) {
-    const std::string text = suffix.text;
-    if (lower.size() <= text.size() || lower.compare(lower.size() - text.size(), text.size(), text) != 0) {
-      continue;
-    }
-    std::string number = word.substr(0, word.size() - text.size());
+    if (word.size() <= suffix.text.size() || !ends_with(suffix.text)) continue;
+    std::string_view number = std::string_view(word).substr(0, word.size() - suffix.text.size());
     // One space may part the number from its unit.
-    if (number.size() > 1 && number.back() == ' ') number.pop_back();
+    if (number.size() > 1 && number.back() == ' ') number.remove_suffix(1);
     if (!is_plain_number(number, true)) break;
     if (suffix.unit == Unit::metres) {
-      distance = {metres_as_km_text(number), false, number};
+      const std::string metres(number);
+      set(metres_as_km_text(metres), false);
+      distance.metres = metres;
     } else {
-      distance = {number, suffix.unit == Unit::miles, ""};
+      set(number, suffix.unit == Unit::miles);
     }
     return true;
   }
@@ -107,24 +114,35 @@ bool parse_short_distance(const std::string& word, ShortDistance& distance, std:
 }
 
 bool parse_short_time(const std::string& word, ShortTime& time, std::string& error) {
-  std::vector<std::string> parts;
-  std::string::size_type start = 0;
-  for (;;) {
-    const auto colon = word.find(':', start);
-    parts.push_back(word.substr(start, colon - start));
-    if (colon == std::string::npos) break;
+  // Two or three parts parted by colons; a fourth makes the word unreadable.
+  std::string_view parts[3];
+  std::size_t part_count = 0;
+  bool readable = true;
+  const std::string_view whole = word;
+  for (std::string::size_type start = 0;;) {
+    if (part_count == std::size(parts)) {
+      readable = false;
+      break;
+    }
+    const auto colon = whole.find(':', start);
+    parts[part_count++] = whole.substr(start, colon - start);
+    if (colon == std::string_view::npos) break;
     start = colon + 1;
   }
-  bool readable = parts.size() == 2 || parts.size() == 3;
-  for (std::size_t i = 0; readable && i < parts.size(); ++i) {
-    readable = is_plain_number(parts[i], i + 1 == parts.size());
+  readable = readable && part_count >= 2;
+  for (std::size_t i = 0; readable && i < part_count; ++i) {
+    readable = is_plain_number(parts[i], i + 1 == part_count);
   }
   if (!readable) {
     error =
         "cannot read the time " + quoted_word(word) + ": give it as [h:]m:s, for example 20:00 or 3:10:00";
     return false;
   }
-  time = parts.size() == 3 ? ShortTime{parts[0], parts[1], parts[2]} : ShortTime{"", parts[0], parts[1]};
+  if (part_count == 3) {
+    time = {std::string(parts[0]), std::string(parts[1]), std::string(parts[2])};
+  } else {
+    time = {"", std::string(parts[0]), std::string(parts[1])};
+  }
   return true;
 }
 

@@ -19,6 +19,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace tavo {
 
@@ -42,7 +43,7 @@ bool parse_short_time(const std::string& word, ShortTime& time, std::string& err
 
 // Digits with at least one digit and, when `fraction_allowed`, at most one
 // decimal point: the numbers of the short form's words.
-bool is_plain_number(const std::string& text, bool fraction_allowed);
+bool is_plain_number(std::string_view text, bool fraction_allowed);
 
 // A word quoted for a message: whole when short, else its first 40 bytes
 // (never half a UTF-8 character) and how long it was.

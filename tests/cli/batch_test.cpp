@@ -87,6 +87,30 @@ TEST(Batch, OverlongLinesAreRefusedWithoutBeingKept) {
   EXPECT_NE(result.lines[1].find("Time cannot be zero."), std::string::npos);
 }
 
+// The reader takes a line in chunks: lines at every length around a chunk's
+// and at the longest kept, with and without a last line feed.
+TEST(Batch, LinesAroundTheReadersChunksAndTheLimitAreReadWhole) {
+  const std::string request = R"({"distance": "5", "distance_unit": "km", "minutes": "20"})";
+  const std::size_t sizes[] = {4094, 4095, 4096, 4097, 8190, 8191, 8192, 8193, MAX_REQUEST_BYTES};
+  for (const std::size_t size : sizes) {
+    const std::string line = request + std::string(size - request.size(), ' ');
+    // A carriage return is part of the line: at the limit it would make the
+    // line too long.
+    for (const std::string last_end : {"", "\n", "\r\n"}) {
+      if (size == MAX_REQUEST_BYTES && last_end == "\r\n") continue;
+      const BatchRun result = run(line + "\n" + line + last_end);
+      ASSERT_EQ(result.lines.size(), 2u) << size;
+      for (const std::string& answer : result.lines) {
+        EXPECT_NE(answer.find("\"index_line\": \"TAVO = 49.8\""), std::string::npos) << size;
+      }
+      EXPECT_EQ(result.status, 0) << size;
+    }
+  }
+  const BatchRun over = run(request + std::string(MAX_REQUEST_BYTES + 1 - request.size(), ' '));
+  ASSERT_EQ(over.lines.size(), 1u);
+  EXPECT_EQ(over.lines[0], R"({"error": "line 1: line longer than 1048576 bytes"})");
+}
+
 TEST(Batch, EveryInputLineGetsOneAnswerLine) {
   const BatchRun result = run("\n\n{}\r\n{\"minutes\": \"5\"}\n\x01\x02\n");
   EXPECT_EQ(result.lines.size(), 5u);

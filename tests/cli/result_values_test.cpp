@@ -56,15 +56,85 @@ TEST(ResultValues, TimesWithTheirHour) {
     const char* value;
     const char* with_hour;
   } cases[] = {
-      {"8:15", "0:08:15"},       {"6:26.2", "0:06:26.2"},       {"41:28", "0:41:28"},
-      {"0:47.1", "0:00:47.1"},   {"71:26", "0:71:26"},          {"386242:33.6", "0:386242:33.6"},
-      {"1:39:44", "1:39:44"},    {"20000:00:00", "20000:00:00"}, {"--:--", "--:--"},
-      {"", ""},                  {"49.8", "49.8"},              {"5:1", "5:1"},
-      {"5:100", "5:100"},        {":15", ":15"},                {"5:15.", "5:15."},
+      {"8:15", "0:08:15"},    {"6:26.2", "0:06:26.2"},
+      {"41:28", "0:41:28"},   {"0:47.1", "0:00:47.1"},
+      {"71:26", "0:71:26"},   {"386242:33.6", "0:386242:33.6"},
+      {"1:39:44", "1:39:44"}, {"20000:00:00", "20000:00:00"},
+      {"--:--", "--:--"},     {"", ""},
+      {"49.8", "49.8"},       {"5:1", "5:1"},
+      {"5:100", "5:100"},     {":15", ":15"},
+      {"5:15.", "5:15."},
   };
   for (const auto& c : cases) {
     std::string scratch;
     EXPECT_EQ(with_hours(c.value, scratch), c.with_hour) << c.value;
+  }
+}
+
+// The values' readers go byte by byte; their rules, written with the
+// library's searches, must give the same on every short text of the bytes
+// that matter.
+std::string_view value_by_search(std::string_view text, std::string_view label) {
+  if (text.substr(0, label.size()) != label) return {};
+  const std::size_t start = text.find_first_not_of(' ', label.size());
+  if (start == std::string_view::npos) return {};
+  return text.substr(start, text.find(' ', start) - start);
+}
+
+bool all_digits(std::string_view text) {
+  return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+std::string with_hours_by_search(std::string_view value) {
+  const std::size_t colon = value.find(':');
+  if (colon == std::string_view::npos || value.find(':', colon + 1) != std::string_view::npos)
+    return std::string(value);
+  const std::string_view minutes = value.substr(0, colon);
+  const std::string_view seconds = value.substr(colon + 1);
+  const bool is_seconds = seconds.size() >= 2 && all_digits(seconds.substr(0, 2)) &&
+                          (seconds.size() == 2 || (seconds[2] == '.' && all_digits(seconds.substr(3))));
+  if (!all_digits(minutes) || !is_seconds) return std::string(value);
+  return (minutes.size() == 1 ? "0:0" : "0:") + std::string(value);
+}
+
+TEST(ResultValues, ReadersAgreeWithTheirRulesOnEveryShortText) {
+  static constexpr char BYTES[] = "05:. x\xa0";
+  const std::string_view labels[] = {"", " ", "x", "x ", "0:", "x x x x x", "0:0 x 5 0 ", "Target time:"};
+  std::string text;
+  for (std::size_t size = 0; size <= 6; ++size) {
+    std::size_t count = 1;
+    for (std::size_t i = 0; i < size; ++i) count *= sizeof BYTES - 1;
+    for (std::size_t n = 0; n < count; ++n) {
+      text.clear();
+      for (std::size_t i = 0, rest = n; i < size; ++i, rest /= sizeof BYTES - 1)
+        text += BYTES[rest % (sizeof BYTES - 1)];
+      std::string scratch;
+      ASSERT_EQ(with_hours(text, scratch), with_hours_by_search(text)) << "\"" << text << "\"";
+      for (const std::string_view label : labels) {
+        ASSERT_EQ(value_after_label(text, label), value_by_search(text, label)) << "\"" << text << "\"";
+      }
+      if (size > 5) continue;
+      // Texts that begin with a label, or with all of it but its last byte.
+      for (const std::string_view label : labels) {
+        if (label.empty()) continue;
+        const std::string starts[] = {std::string(label) + text,
+                                      std::string(label.substr(0, label.size() - 1)) + text};
+        for (const std::string& line : starts) {
+          ASSERT_EQ(value_after_label(line, label), value_by_search(line, label)) << "\"" << line << "\"";
+        }
+      }
+      // Runs of spaces as long as the training lines', around the text.
+      for (const std::size_t spaces : {7, 8, 9, 15, 16, 17, 25}) {
+        const std::string padded[] = {std::string(spaces, ' ') + text,
+                                      text + std::string(spaces, ' ') + "5:00",
+                                      "x" + std::string(spaces, ' ') + text + " 0"};
+        for (const std::string& line : padded) {
+          for (const std::string_view label : labels) {
+            ASSERT_EQ(value_after_label(line, label), value_by_search(line, label)) << "\"" << line << "\"";
+          }
+        }
+      }
+    }
   }
 }
 
