@@ -166,8 +166,10 @@ std::vector<std::string>& InMemoryForm::list_lines(List list) {
 int& InMemoryForm::selection(List list) { return selected_[index_of(list)]; }
 
 void InMemoryForm::TextStorage::restart(std::vector<std::string>& texts) {
-  // The texts become the spares. The old spares were taken, all but those
-  // a longer list before left over: only those are given up.
+  // The texts become the spares, with the spares not taken yet (a fresh
+  // dialog's list takes one for its heading before the calculation
+  // restarts it).
+  for (std::size_t i = next_spare_; i < spares_.size(); ++i) texts.push_back(std::move(spares_[i]));
   spares_.swap(texts);
   texts.clear();
   next_spare_ = 0;
