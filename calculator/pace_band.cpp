@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "calculator/reused_lines.h"
+#include "calculator/split_time_text.h"
 #include "model/time_split.h"
 #include "model/units.h"
 #include "numtext/result_format.h"
@@ -13,11 +15,9 @@ namespace {
 
 constexpr double ONE_METRE_KM = 0.001;
 constexpr double PER_CENT = 100;
-const std::string HALFWAY_LABEL = "Halfway ";
-const std::string FINISH_LABEL = "Finish  ";
-// A row's seconds: the one conversion a row makes of its own.
-const ResultFormat TENTHS_OF_SECONDS(":%04.1f");
-const ResultFormat WHOLE_SECONDS(":%02.0f");
+constexpr char HALFWAY_LABEL[] = "Halfway ";
+constexpr char FINISH_LABEL[] = "Finish  ";
+constexpr std::size_t LABEL_LENGTH = sizeof HALFWAY_LABEL - 1;
 
 // A pace in minutes as all its minutes and tenths of a second.
 ResultText pace_text(double pace_min, const char* unit) {
@@ -41,73 +41,6 @@ ResultText heading(const BandSpacing& spacing, double split_percent) {
                        {spacing.every, unit, split_percent});
 }
 
-// "%2.0f" and "%02.0f" of the whole numbers 0 to 99, written once by the
-// number texts: a band's rows are mostly such hours, minutes and labels,
-// and only their seconds need a conversion of their own.
-class WholeNumberTexts {
- public:
-  WholeNumberTexts() {
-    for (int n = 0; n < COUNT; ++n) {
-      spaced_[n] = format_result("%2.0f", {static_cast<double>(n)}).text;
-      zero_padded_[n] = format_result("%02.0f", {static_cast<double>(n)}).text;
-    }
-  }
-
-  // Appends the text of `value` as "%2.0f" (or "%02.0f"), from the table
-  // when it holds it, else written afresh.
-  void append(std::string& out, double value, bool zero_padded) const {
-    if (value >= 0 && value < COUNT && value == static_cast<double>(static_cast<int>(value))) {
-      out += (zero_padded ? zero_padded_ : spaced_)[static_cast<int>(value)];
-      return;
-    }
-    const ResultText text = format_result(zero_padded ? "%02.0f" : "%2.0f", {value});
-    out.append(text.text, text.length);
-  }
-
- private:
-  static constexpr int COUNT = 100;
-  std::string spaced_[COUNT];
-  std::string zero_padded_[COUNT];
-};
-
-const WholeNumberTexts& whole_number_texts() {
-  static const WholeNumberTexts texts;
-  return texts;
-}
-
-// The label, then what split_line (time_texts.h) writes after it: the time
-// right-aligned in eight characters, in its three formats, carried the same
-// way; whole hours and minutes come from the table.
-void append_split_time(std::string& out, double time_min) {
-  if (time_min == 0) {
-    out += "   --:--";
-    return;
-  }
-  const WholeNumberTexts& whole = whole_number_texts();
-  double hours = 0;
-  double minutes = 0;
-  double seconds = 0;
-  split_minutes(time_min, hours, minutes, seconds);
-  if (hours == 0 && minutes < 10) {
-    out += ' ';
-    whole.append(out, minutes, false);
-    const ResultText text = format_result(TENTHS_OF_SECONDS, {seconds});
-    out.append(text.text, text.length);
-    return;
-  }
-  carry_whole_second(hours, minutes, seconds);
-  if (hours != 0) {
-    whole.append(out, hours, false);
-    out += ':';
-    whole.append(out, minutes, true);
-  } else {
-    out += "   ";
-    whole.append(out, minutes, false);
-  }
-  const ResultText text = format_result(WHOLE_SECONDS, {seconds});
-  out.append(text.text, text.length);
-}
-
 class Band {
  public:
   Band(double distance_km, double goal_min, const BandSpacing& spacing, double split_percent)
@@ -123,18 +56,16 @@ class Band {
     second_half_pace_ += pace_text(goal_min * (1 - first_half_slowing) * (unit_km / distance_km), unit).text;
   }
 
-  void add_row(std::vector<std::string>& lines, const std::string& label, double at_km) const {
+  // A row after its label: the time to be at `at_km`, the pace of the
+  // stretch that ends there.
+  void finish_row(std::string& line, double at_km) const {
     const double half_km = distance_km_ * 0.5;
     const double time_min = at_km == distance_km_
                                 ? goal_min_
                                 : goal_min_ * (at_km / distance_km_) +
                                       lead_min_ * (std::fmin(at_km, distance_km_ - at_km) / distance_km_);
-    std::string line;
-    line.reserve(32);
-    line += label;
     append_split_time(line, time_min);
     line += at_km <= half_km ? first_half_pace_ : second_half_pace_;
-    lines.push_back(std::move(line));
   }
 
  private:
@@ -147,17 +78,15 @@ class Band {
 
 }  // namespace
 
-std::vector<std::string> pace_band_lines(double distance_km, double goal_min, const BandSpacing& spacing,
-                                         double split_percent) {
+void pace_band_lines(double distance_km, double goal_min, const BandSpacing& spacing, double split_percent,
+                     std::vector<std::string>& lines) {
   const Band band(distance_km, goal_min, spacing, split_percent);
   const double unit_km = spacing.in_miles ? KM_PER_MILE : 1;
   const double half_km = distance_km * 0.5;
-  std::vector<std::string> lines;
-  lines.reserve(64);
-  lines.emplace_back(heading(spacing, split_percent).text);
-  const WholeNumberTexts& whole = whole_number_texts();
+  ReusedLines rows(lines);
+  const ResultText heading_text = heading(spacing, split_percent);
+  rows.next().append(heading_text.text, heading_text.length);
   const char* const unit_label = spacing.in_miles ? " mi  " : " km  ";
-  std::string label;
   bool halfway_shown = false;
   // A spacing under 1 (outside the contract) would never reach the finish:
   // no marks then, only halfway and the finish.
@@ -167,17 +96,29 @@ std::vector<std::string> pace_band_lines(double distance_km, double goal_min, co
     const double mark_km = mark * unit_km;
     if (!(distance_km - mark_km > ONE_METRE_KM)) break;
     if (!halfway_shown && mark_km + ONE_METRE_KM >= half_km) {
-      band.add_row(lines, HALFWAY_LABEL, half_km);
+      band.finish_row(rows.next().append(HALFWAY_LABEL, LABEL_LENGTH), half_km);
       halfway_shown = true;
     }
     if (std::fabs(mark_km - half_km) <= ONE_METRE_KM) continue;
-    label = ' ';
-    whole.append(label, mark, false);
-    label += unit_label;
-    band.add_row(lines, label, mark_km);
+    // " %2.0f km  ", the mark's digits written directly.
+    std::string& row = rows.next();
+    row += ' ';
+    if (!append_whole_number(row, mark, false)) {
+      const ResultText mark_text = format_result("%2.0f", {mark});
+      row.append(mark_text.text, mark_text.length);
+    }
+    row += unit_label;
+    band.finish_row(row, mark_km);
   }
-  if (!halfway_shown) band.add_row(lines, HALFWAY_LABEL, half_km);
-  band.add_row(lines, FINISH_LABEL, distance_km);
+  if (!halfway_shown) band.finish_row(rows.next().append(HALFWAY_LABEL, LABEL_LENGTH), half_km);
+  band.finish_row(rows.next().append(FINISH_LABEL, LABEL_LENGTH), distance_km);
+  rows.finish();
+}
+
+std::vector<std::string> pace_band_lines(double distance_km, double goal_min, const BandSpacing& spacing,
+                                         double split_percent) {
+  std::vector<std::string> lines;
+  pace_band_lines(distance_km, goal_min, spacing, split_percent, lines);
   return lines;
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -175,6 +176,68 @@ TEST(PaceBand, RowTimesAreTheSplitLinesTexts) {
       EXPECT_EQ(time_part(lines[row]), split_line(label.c_str(), goal_min * (at_km / 10)).text) << goal_min;
     }
   }
+}
+
+TEST(PaceBand, EveryRowsTimeIsSplitLinesTextOfTheContractsTime) {
+  // The band writes its rows' times its own way; each must read as
+  // split_line writes the time the contract gives for the row's mark: goal *
+  // (d / D) + goal * s * (min(d, D - d) / D), the goal itself at the finish.
+  // Every goal from a minute to ten hours, 7.37 s apart, over races typed in
+  // both units, km and mile marks, even and split.
+  const struct {
+    double distance_km;
+    BandSpacing spacing;
+    double split_percent;
+  } bands[] = {
+      {MARATHON_KM, EVERY_KM, 0},
+      {MARATHON_KM, EVERY_MILE, -2},
+      {10, EVERY_KM, 3.5},
+      {distance_text_km("6.21371192237334", DistanceUnit::miles), EVERY_MILE, 0},
+      {distance_text_km("13.1", DistanceUnit::miles), {2, true}, -0.7},
+      {50, {5, false}, 12.5},
+  };
+  const double step_min = 7.37 / 60;
+  for (const auto& band : bands) {
+    const double unit_km = band.spacing.in_miles ? 1.609344 : 1;
+    const double half_km = band.distance_km * 0.5;
+    for (double goal_min = 1; goal_min <= 600; goal_min += step_min) {
+      const Texts lines = pace_band_lines(band.distance_km, goal_min, band.spacing, band.split_percent);
+      const double lead_min = goal_min * (-band.split_percent / 100);
+      for (std::size_t row = 1; row < lines.size(); ++row) {
+        const std::string& line = lines[row];
+        const std::string label = line.substr(0, 8);
+        const double at_km = label == "Finish  "   ? band.distance_km
+                             : label == "Halfway " ? half_km
+                                                   : std::stod(label) * unit_km;
+        const double time_min =
+            at_km == band.distance_km
+                ? goal_min
+                : goal_min * (at_km / band.distance_km) +
+                      lead_min * (std::fmin(at_km, band.distance_km - at_km) / band.distance_km);
+        const std::string expected = split_line(label.c_str(), time_min).text;
+        // Then the pace: the same text on every row of a half.
+        const std::string& pace_row = at_km <= half_km ? lines[1] : lines.back();
+        const std::string pace = pace_row.substr(pace_row.size() - 12);
+        ASSERT_EQ(line, expected + pace) << goal_min << " over " << band.distance_km;
+      }
+    }
+  }
+}
+
+TEST(PaceBand, WrittenOverAnEarlierBandAsANewOne) {
+  // Each band written over the one before equals a new list's; a band as
+  // long as the one before writes into its strings, allocating none.
+  std::vector<std::string> lines = {"left from before"};
+  pace_band_lines(MARATHON_KM, 180, EVERY_KM, 0, lines);
+  EXPECT_EQ(lines, pace_band_lines(MARATHON_KM, 180, EVERY_KM, 0));
+  const char* const row_storage = lines[10].data();
+  pace_band_lines(MARATHON_KM, 200, EVERY_KM, 1, lines);
+  EXPECT_EQ(lines, pace_band_lines(MARATHON_KM, 200, EVERY_KM, 1));
+  EXPECT_EQ(lines[10].data(), row_storage);
+  pace_band_lines(5, 20, EVERY_KM, -2, lines);
+  EXPECT_EQ(lines, pace_band_lines(5, 20, EVERY_KM, -2));
+  pace_band_lines(MARATHON_KM, 0, EVERY_MILE, 0, lines);
+  EXPECT_EQ(lines, pace_band_lines(MARATHON_KM, 0, EVERY_MILE, 0));
 }
 
 }  // namespace

@@ -1,0 +1,123 @@
+// A split line's time written directly must read exactly as split_line
+// writes it: over a dense sweep of times (every format and carry), at the
+// carries' edges, and where the direct path hands over to split_line.
+#include "calculator/split_time_text.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <string>
+
+#include "calculator/time_texts.h"
+
+namespace tavo {
+namespace {
+
+std::string appended(double time_min) {
+  std::string line = "label   ";
+  append_split_time(line, time_min);
+  return line;
+}
+
+std::string split_line_text(double time_min) { return split_line("label   ", time_min).text; }
+
+TEST(SplitTimeText, ReadsAsTheExamplesAndTheCarries) {
+  const struct {
+    double time_min;
+    const char* text;
+  } cases[] = {
+      {1.57, "  1:34.2"},
+      {41.47, "   41:28"},
+      {179 + 59.6 / 60, " 3:00:00"},
+      {0, "   --:--"},
+      {-0.0, "   --:--"},
+      {-41.47, "   41:28"},  // the sign is dropped, as split_line drops it
+      {9 + 59.95 / 60, "   10:00"},
+      {0x1.1ff7ced916872p+3, "  8:59.9"},  // 8:59.9399...
+      {0x1.1ff7ced916873p+3, "  9:00.0"},  // 8:59.9400...
+      {0x1.4feeeeeeeeeeep+5, "   41:59"},  // 41:59.4999...
+      {0x1.4feeeeeeeeeefp+5, "   42:00"},  // 41:59.5000...
+      {0x1.dfeeeeeeeeeefp+5, " 1:00:00"},  // 59:59.5000...
+      {6000.25, "100:00:15"},
+  };
+  for (const auto& c : cases) {
+    std::string line;
+    append_split_time(line, c.time_min);
+    EXPECT_EQ(line, c.text) << c.time_min;
+    EXPECT_EQ(appended(c.time_min), split_line_text(c.time_min)) << c.time_min;
+  }
+}
+
+TEST(SplitTimeText, EveryTimeFromAMinuteToTenHoursReadsAsSplitLine) {
+  // 0.0137 s apart: every hundredth of a second's rounding, each carry.
+  const double step_min = 0.0137 / 60;
+  std::size_t compared = 0;
+  for (double time_min = 1; time_min <= 600; time_min += step_min, ++compared) {
+    const std::string line = appended(time_min);
+    if (line != split_line_text(time_min)) {
+      ADD_FAILURE() << time_min << ": " << line << " against " << split_line_text(time_min);
+      return;
+    }
+  }
+  EXPECT_GT(compared, 2600000u);
+}
+
+TEST(SplitTimeText, TimesNextToEachCarryReadAsSplitLine) {
+  // Ten doubles either side of each hundredth of a second of each minute,
+  // under ten minutes (tenths) and over (whole seconds), and of each hour.
+  for (const double whole_min : {0.0, 3.0, 9.0, 10.0, 41.0, 59.0, 119.0, 599.0, 5999.0}) {
+    for (int hundredths = 0; hundredths <= 6000; ++hundredths) {
+      double time_min = whole_min + hundredths / 6000.0;
+      for (int i = 0; i < 10; ++i) time_min = std::nextafter(time_min, 0.0);
+      for (int i = 0; i < 20; ++i, time_min = std::nextafter(time_min, 1e9)) {
+        ASSERT_EQ(appended(time_min), split_line_text(time_min)) << std::hexfloat << time_min;
+      }
+    }
+  }
+}
+
+TEST(SplitTimeText, AnyDoubleReadsAsSplitLine) {
+  // Random bit patterns: huge, tiny, not finite, negative; the direct path
+  // hands those over to split_line.
+  std::mt19937_64 random(20261213);
+  for (int i = 0; i < 200000; ++i) {
+    const std::uint64_t bits = random();
+    double time_min = 0;
+    std::memcpy(&time_min, &bits, sizeof time_min);
+    ASSERT_EQ(appended(time_min), split_line_text(time_min)) << std::hexfloat << time_min;
+  }
+  for (const double time_min :
+       {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+        std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::max(),
+        std::numeric_limits<double>::denorm_min(), 6e7, 5.9999999e7, 1e300}) {
+    EXPECT_EQ(appended(time_min), split_line_text(time_min)) << time_min;
+  }
+}
+
+TEST(SplitTimeText, WholeNumbersAsTheNumberTextsWriteThem) {
+  const struct {
+    double value;
+    bool zero_padded;
+    const char* text;
+  } cases[] = {
+      {0, false, " 0"},  {0, true, "00"},  {7, false, " 7"},          {7, true, "07"},
+      {42, false, "42"}, {42, true, "42"}, {999999, false, "999999"}, {-0.0, false, " 0"},
+  };
+  for (const auto& c : cases) {
+    std::string line;
+    EXPECT_TRUE(append_whole_number(line, c.value, c.zero_padded)) << c.value;
+    EXPECT_EQ(line, c.text) << c.value;
+  }
+  for (const double value : {0.5, -1.0, 1e6, std::numeric_limits<double>::quiet_NaN()}) {
+    std::string line = "x";
+    EXPECT_FALSE(append_whole_number(line, value, false)) << value;
+    EXPECT_EQ(line, "x");
+  }
+}
+
+}  // namespace
+}  // namespace tavo
