@@ -1,5 +1,8 @@
 #include "calculator/extras.h"
 
+#include <cstring>
+#include <string>
+
 #include "calculator/reused_lines.h"
 #include "calculator/split_time_text.h"
 #include "calculator/time_texts.h"
@@ -17,10 +20,31 @@ constexpr double TRACK_PACE_METRES = 400;
 constexpr std::size_t LABEL_WIDTH = 8;
 constexpr FixedConversion THRESHOLD_RUN_DISTANCE{8, 2, false};
 
-// A split line: the label (eight characters), then the time.
+template <std::size_t N>
+constexpr bool labels_fill_width(const SplitDistance (&rows)[N]) {
+  for (const SplitDistance& row : rows) {
+    if (std::char_traits<char>::length(row.label) != LABEL_WIDTH) return false;
+  }
+  return true;
+}
+static_assert(labels_fill_width(stride_split_distances) && labels_fill_width(rep_split_distances) &&
+                  labels_fill_width(interval_split_distances) &&
+                  labels_fill_width(threshold_split_distances) &&
+                  labels_fill_width(marathon_pace_split_distances),
+              "each split row's label is copied as eight characters");
+
+// A split line: the label (eight characters), then the time, written in
+// one piece where the fast path writes the time.
 void append_split_row(ReusedLines& lines, const char* label, double time_min) {
   std::string& line = lines.next();
-  line += label;
+  char row[LABEL_WIDTH + SPLIT_TIME_FAST_CAPACITY];
+  std::memcpy(row, label, LABEL_WIDTH);
+  const std::size_t time_length = write_split_time_fast(time_min, row + LABEL_WIDTH);
+  if (time_length != 0) {
+    line.assign(row, LABEL_WIDTH + time_length);
+    return;
+  }
+  line.assign(label, LABEL_WIDTH);
   append_split_time(line, time_min);
 }
 

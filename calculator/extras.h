@@ -37,11 +37,10 @@ namespace tavo {
 
 inline constexpr char SPLITS_HEADING[] = "Splits";
 
-// The rows of the pace splits, each line its label (eight characters) and
-// then the time.
+// The rows of the pace splits, each line its label and then the time.
 struct SplitDistance {
   double metres;
-  const char* label;
+  const char* label;  // eight characters
 };
 
 inline constexpr SplitDistance stride_split_distances[] = {{100, "  100 m "}, {150, "  150 m "}};

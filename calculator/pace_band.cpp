@@ -1,11 +1,13 @@
 #include "calculator/pace_band.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "calculator/reused_lines.h"
 #include "calculator/split_time_text.h"
 #include "model/time_split.h"
 #include "model/units.h"
+#include "numtext/fixed_notation.h"
 #include "numtext/result_format.h"
 #include "numtext/result_text.h"
 
@@ -15,19 +17,42 @@ namespace {
 
 constexpr double ONE_METRE_KM = 0.001;
 constexpr double PER_CENT = 100;
-constexpr char HALFWAY_LABEL[] = "Halfway ";
-constexpr char FINISH_LABEL[] = "Finish  ";
-constexpr std::size_t LABEL_LENGTH = sizeof HALFWAY_LABEL - 1;
+// A row is written in one piece from a buffer when its parts fit: a label
+// of a mark below a million units, a time of the fast path, a pace of up to
+// 100,000 minutes. Labels and paces are held in buffers of their whole
+// capacity, copied whole.
+constexpr std::size_t LABEL_CAPACITY = 16;
+constexpr std::size_t PACE_CAPACITY = 24;
+constexpr char HALFWAY_LABEL[LABEL_CAPACITY] = "Halfway ";
+constexpr char FINISH_LABEL[LABEL_CAPACITY] = "Finish  ";
+constexpr std::size_t LABEL_LENGTH = 8;
+constexpr std::size_t ROW_CAPACITY = LABEL_CAPACITY + SPLIT_TIME_FAST_CAPACITY + PACE_CAPACITY;
+constexpr FixedConversion SPLIT_PERCENT{1, 1, false};  // "%1.1f"
 
-// A pace in minutes as all its minutes and tenths of a second.
-ResultText pace_text(double pace_min, const char* unit) {
-  if (pace_min == 0) return format_result("  --:--/%s", {unit});
+// "  " and a pace in minutes as all its minutes and tenths of a second,
+// "%2.0f:%04.1f/<unit>"; the number texts write what the digits alone
+// cannot.
+std::string pace_column(double pace_min, const char* unit) {
+  std::string column = "  ";
+  if (pace_min == 0) {
+    (column += "  --:--/") += unit;
+    return column;
+  }
   double hours = 0;
   double minutes = 0;
   double seconds = 0;
   split_minutes(pace_min, hours, minutes, seconds);
   minutes = hours * MINUTES_PER_HOUR + minutes;
-  return format_result("%2.0f:%04.1f/%s", {minutes, seconds, unit});
+  char text[PACE_CAPACITY];
+  char* end = write_whole_number(minutes, 2, false, text);
+  if (end != nullptr) {
+    *end++ = ':';
+    end = write_seconds(seconds, true, end);
+  }
+  if (end == nullptr) return column += format_result("%2.0f:%04.1f/%s", {minutes, seconds, unit}).text;
+  *end++ = '/';
+  column.append(text, static_cast<std::size_t>(end - text));
+  return column += unit;
 }
 
 ResultText heading(const BandSpacing& spacing, double split_percent) {
@@ -41,39 +66,89 @@ ResultText heading(const BandSpacing& spacing, double split_percent) {
                        {spacing.every, unit, split_percent});
 }
 
+// The heading, its whole numbers written directly.
+void write_heading(std::string& line, const BandSpacing& spacing, double split_percent) {
+  const char* unit = spacing.in_miles ? "mi" : "km";
+  char every[LABEL_CAPACITY];
+  const char* const every_end = write_whole_number(spacing.every, 1, false, every);
+  if (every_end == nullptr) {
+    // A spacing outside the contract, written as it always was.
+    line += heading(spacing, split_percent).text;
+    return;
+  }
+  line += "Pace band, every ";
+  line.append(every, static_cast<std::size_t>(every_end - every));
+  (line += ' ') += unit;
+  if (split_percent == 0) {
+    line += ", even";
+    return;
+  }
+  line += ", ";
+  char percent[FIXED_TEXT_CAPACITY];
+  line.append(percent, format_fixed(split_percent < 0 ? -split_percent : split_percent, SPLIT_PERCENT,
+                                    percent, sizeof percent));
+  line += split_percent < 0 ? "% negative split" : "% positive split";
+}
+
 class Band {
  public:
   Band(double distance_km, double goal_min, const BandSpacing& spacing, double split_percent)
-      : distance_km_(distance_km), goal_min_(goal_min) {
+      : distance_km_(distance_km), half_km_(distance_km * 0.5), goal_min_(goal_min) {
     const char* unit = spacing.in_miles ? "mi" : "km";
     const double unit_km = spacing.in_miles ? KM_PER_MILE : 1;
     const double first_half_slowing = -split_percent / PER_CENT;
     lead_min_ = goal_min * first_half_slowing;
     // Two paces a band: each written once.
-    first_half_pace_ = "  ";
-    first_half_pace_ += pace_text(goal_min * (1 + first_half_slowing) * (unit_km / distance_km), unit).text;
-    second_half_pace_ = "  ";
-    second_half_pace_ += pace_text(goal_min * (1 - first_half_slowing) * (unit_km / distance_km), unit).text;
+    paces_[0].text = pace_column(goal_min * (1 + first_half_slowing) * (unit_km / distance_km), unit);
+    paces_[1].text = pace_column(goal_min * (1 - first_half_slowing) * (unit_km / distance_km), unit);
+    for (Pace& pace : paces_) {
+      pace.fits = pace.text.size() <= PACE_CAPACITY;
+      if (pace.fits) std::memcpy(pace.buffer, pace.text.data(), pace.text.size());
+    }
   }
 
-  // A row after its label: the time to be at `at_km`, the pace of the
-  // stretch that ends there.
-  void finish_row(std::string& line, double at_km) const {
-    const double half_km = distance_km_ * 0.5;
-    const double time_min = at_km == distance_km_
-                                ? goal_min_
-                                : goal_min_ * (at_km / distance_km_) +
-                                      lead_min_ * (std::fmin(at_km, distance_km_ - at_km) / distance_km_);
-    append_split_time(line, time_min);
-    line += at_km <= half_km ? first_half_pace_ : second_half_pace_;
+  // A row: its label (`label_length` characters at the start of a buffer of
+  // LABEL_CAPACITY), the time to be at `at_km`, the pace of the stretch that
+  // ends there; in one piece where the fast path writes the time.
+  void write_row(std::string& line, const char* label, std::size_t label_length, double at_km) const {
+    const double time_min = row_time_min(at_km);
+    const Pace& pace = paces_[at_km <= half_km_ ? 0 : 1];
+    char row[ROW_CAPACITY];
+    std::memcpy(row, label, LABEL_CAPACITY);
+    const std::size_t time_length = pace.fits ? write_split_time_fast(time_min, row + label_length) : 0;
+    if (time_length == 0) {
+      write_row_slowly(line, std::string(label, label_length), at_km);
+      return;
+    }
+    std::memcpy(row + label_length + time_length, pace.buffer, PACE_CAPACITY);
+    line.assign(row, label_length + time_length + pace.text.size());
+  }
+
+  // The same row by the general path, for any label.
+  void write_row_slowly(std::string& line, const std::string& label, double at_km) const {
+    line = label;
+    append_split_time(line, row_time_min(at_km));
+    line += paces_[at_km <= half_km_ ? 0 : 1].text;
   }
 
  private:
+  struct Pace {
+    std::string text;
+    bool fits = false;  // in `buffer`
+    char buffer[PACE_CAPACITY] = {};
+  };
+
+  double row_time_min(double at_km) const {
+    return at_km == distance_km_ ? goal_min_
+                                 : goal_min_ * (at_km / distance_km_) +
+                                       lead_min_ * (std::fmin(at_km, distance_km_ - at_km) / distance_km_);
+  }
+
   double distance_km_;
+  double half_km_;
   double goal_min_;
   double lead_min_ = 0;
-  std::string first_half_pace_;
-  std::string second_half_pace_;
+  Pace paces_[2];  // the first half's, the second half's
 };
 
 }  // namespace
@@ -84,9 +159,9 @@ void pace_band_lines(double distance_km, double goal_min, const BandSpacing& spa
   const double unit_km = spacing.in_miles ? KM_PER_MILE : 1;
   const double half_km = distance_km * 0.5;
   ReusedLines rows(lines);
-  const ResultText heading_text = heading(spacing, split_percent);
-  rows.next().append(heading_text.text, heading_text.length);
+  write_heading(rows.next(), spacing, split_percent);
   const char* const unit_label = spacing.in_miles ? " mi  " : " km  ";
+  constexpr std::size_t UNIT_LABEL_LENGTH = 5;
   bool halfway_shown = false;
   // A spacing under 1 (outside the contract) would never reach the finish:
   // no marks then, only halfway and the finish.
@@ -96,22 +171,25 @@ void pace_band_lines(double distance_km, double goal_min, const BandSpacing& spa
     const double mark_km = mark * unit_km;
     if (!(distance_km - mark_km > ONE_METRE_KM)) break;
     if (!halfway_shown && mark_km + ONE_METRE_KM >= half_km) {
-      band.finish_row(rows.next().append(HALFWAY_LABEL, LABEL_LENGTH), half_km);
+      band.write_row(rows.next(), HALFWAY_LABEL, LABEL_LENGTH, half_km);
       halfway_shown = true;
     }
     if (std::fabs(mark_km - half_km) <= ONE_METRE_KM) continue;
     // " %2.0f km  ", the mark's digits written directly.
-    std::string& row = rows.next();
-    row += ' ';
-    if (!append_whole_number(row, mark, false)) {
-      const ResultText mark_text = format_result("%2.0f", {mark});
-      row.append(mark_text.text, mark_text.length);
+    char label[LABEL_CAPACITY] = {' '};
+    char* const digits_end = write_whole_number(mark, 2, false, label + 1);
+    if (digits_end == nullptr) {
+      std::string slow_label = " ";
+      (slow_label += format_result("%2.0f", {mark}).text) += unit_label;
+      band.write_row_slowly(rows.next(), slow_label, mark_km);
+      continue;
     }
-    row += unit_label;
-    band.finish_row(row, mark_km);
+    std::memcpy(digits_end, unit_label, UNIT_LABEL_LENGTH);
+    band.write_row(rows.next(), label, static_cast<std::size_t>(digits_end - label) + UNIT_LABEL_LENGTH,
+                   mark_km);
   }
-  if (!halfway_shown) band.finish_row(rows.next().append(HALFWAY_LABEL, LABEL_LENGTH), half_km);
-  band.finish_row(rows.next().append(FINISH_LABEL, LABEL_LENGTH), distance_km);
+  if (!halfway_shown) band.write_row(rows.next(), HALFWAY_LABEL, LABEL_LENGTH, half_km);
+  band.write_row(rows.next(), FINISH_LABEL, LABEL_LENGTH, distance_km);
   rows.finish();
 }
 

@@ -27,12 +27,28 @@ bool whole_below_limit(double value, std::uint64_t& whole) {
   return static_cast<double>(whole) == value;  // -0.0 too, which prints as 0
 }
 
-// `whole` (below a million) as "%2.0f" or "%02.0f" prints it.
-char* write_whole(char* out, std::uint64_t whole, bool zero_padded) {
+// "00" to "99".
+struct TwoDigits {
+  char pairs[200];
+  constexpr TwoDigits() : pairs() {
+    for (int n = 0; n < 100; ++n) {
+      pairs[2 * n] = static_cast<char>('0' + n / 10);
+      pairs[2 * n + 1] = static_cast<char>('0' + n % 10);
+    }
+  }
+};
+constexpr TwoDigits TWO_DIGITS;
+
+// `whole` (below a million) right-aligned in `width` (1 or 2) characters.
+inline char* write_whole(std::uint64_t whole, int width, bool zero_padded, char* out) {
   if (whole < 10) {
-    *out++ = zero_padded ? '0' : ' ';
+    if (width == 2) *out++ = zero_padded ? '0' : ' ';
     *out++ = static_cast<char>('0' + whole);
     return out;
+  }
+  if (whole < 100) {
+    std::memcpy(out, TWO_DIGITS.pairs + 2 * whole, 2);
+    return out + 2;
   }
   char digits[8];
   int count = 0;
@@ -41,19 +57,23 @@ char* write_whole(char* out, std::uint64_t whole, bool zero_padded) {
   return out;
 }
 
-// The seconds as "%04.1f" (`tenths`) or "%02.0f"; null where the fast
-// rounding cannot decide.
-char* write_seconds(char* out, double seconds, bool tenths) {
+}  // namespace
+
+char* write_whole_number(double value, int width, bool zero_padded, char* out) {
+  std::uint64_t whole = 0;
+  if (!whole_below_limit(value, whole)) return nullptr;
+  return write_whole(whole, width, zero_padded, out);
+}
+
+char* write_seconds(double seconds, bool tenths, char* out) {
   std::uint64_t units = 0;
   if (!round_twice_fast(seconds, tenths ? 1 : 0, units) || units >= WHOLE_UNITS_LIMIT) return nullptr;
-  if (!tenths) return write_whole(out, units, true);
-  out = write_whole(out, units / 10, true);
+  if (!tenths) return write_whole(units, 2, true, out);
+  out = write_whole(units / 10, 2, true, out);
   *out++ = '.';
   *out++ = static_cast<char>('0' + units % 10);
   return out;
 }
-
-}  // namespace
 
 std::size_t write_split_time_fast(double time_min, char* out) {
   if (time_min == 0) {
@@ -71,23 +91,23 @@ std::size_t write_split_time_fast(double time_min, char* out) {
   if (hours == 0 && minutes < TENTHS_BELOW_MIN) {
     if (!whole_below_limit(minutes, whole_minutes)) return 0;
     *out++ = ' ';
-    out = write_whole(out, whole_minutes, false);
+    out = write_whole(whole_minutes, 2, false, out);
     *out++ = ':';
-    out = write_seconds(out, seconds, true);
+    out = write_seconds(seconds, true, out);
     return out == nullptr ? 0 : static_cast<std::size_t>(out - start);
   }
   carry_whole_second(hours, minutes, seconds);
   if (!whole_below_limit(hours, whole_hours) || !whole_below_limit(minutes, whole_minutes)) return 0;
   if (hours != 0) {
-    out = write_whole(out, whole_hours, false);
+    out = write_whole(whole_hours, 2, false, out);
     *out++ = ':';
-    out = write_whole(out, whole_minutes, true);
+    out = write_whole(whole_minutes, 2, true, out);
   } else {
     std::memcpy(out, "   ", 3);
-    out = write_whole(out + 3, whole_minutes, false);
+    out = write_whole(whole_minutes, 2, false, out + 3);
   }
   *out++ = ':';
-  out = write_seconds(out, seconds, false);
+  out = write_seconds(seconds, false, out);
   return out == nullptr ? 0 : static_cast<std::size_t>(out - start);
 }
 
@@ -100,14 +120,6 @@ void append_split_time(std::string& line, double time_min) {
   }
   const ResultText slow = split_line("", time_min);
   line.append(slow.text, slow.length);
-}
-
-bool append_whole_number(std::string& line, double value, bool zero_padded) {
-  std::uint64_t whole = 0;
-  if (!whole_below_limit(value, whole)) return false;
-  char text[SPLIT_TIME_FAST_CAPACITY];
-  line.append(text, static_cast<std::size_t>(write_whole(text, whole, zero_padded) - text));
-  return true;
 }
 
 }  // namespace tavo

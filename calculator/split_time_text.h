@@ -2,7 +2,8 @@
 // into a line under construction, byte for byte what split_line writes after
 // its label: right-aligned in eight characters, " 1:03:46", "   41:28",
 // " 5:24.9", with the same carries (59.94 s, then 59.5 s for whole seconds,
-// none showing ":60"), and "   --:--" for a zero time.
+// none showing ":60"), and "   --:--" for a zero time. And the number
+// pieces such texts are made of, for lines of the same kind.
 //
 // Hours and minutes are whole numbers after the split: their digits are
 // written directly when they are whole and below a million; the seconds take
@@ -14,6 +15,8 @@
 //   append_split_time(out, 1.57)                -> out += "  1:34.2"
 //   append_split_time(out, 41.47)               -> out += "   41:28"
 //   append_split_time(out, 179 + 59.6 / 60)     -> out += " 3:00:00"
+//   write_whole_number(7, 2, true, out)         -> "07"
+//   write_seconds(5.25, true, out)              -> "05.3"
 #pragma once
 
 #include <cstddef>
@@ -28,11 +31,18 @@ inline constexpr std::size_t SPLIT_TIME_FAST_CAPACITY = 24;
 // writes nothing usable where only split_line can write it.
 std::size_t write_split_time_fast(double time_min, char* out);
 
-// Appends the time's text to `line`.
+// Appends the time's text to `line`, by either path.
 void append_split_time(std::string& line, double time_min);
 
-// Appends a whole number below a million as "%2.0f" (`zero_padded` false) or
-// "%02.0f" writes it; false, and nothing appended, for any other value.
-bool append_whole_number(std::string& line, double value, bool zero_padded);
+// A whole number below a million as "%1.0f" (`width` 1), "%2.0f" or
+// "%02.0f" (`width` 2, `zero_padded`) write it, at most six characters;
+// returns the end of the text, or null, with nothing usable written, for any
+// other value.
+char* write_whole_number(double value, int width, bool zero_padded, char* out);
+
+// Seconds as "%04.1f" (`tenths`) or "%02.0f" write them, at most eight
+// characters; returns the end of the text, or null where the fast rounding
+// cannot decide or the value is negative or a million or more.
+char* write_seconds(double seconds, bool tenths, char* out);
 
 }  // namespace tavo

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "calculator/time_texts.h"
+#include "numtext/result_text.h"
 
 namespace tavo {
 namespace {
@@ -98,25 +99,43 @@ TEST(SplitTimeText, AnyDoubleReadsAsSplitLine) {
   }
 }
 
-TEST(SplitTimeText, WholeNumbersAsTheNumberTextsWriteThem) {
+TEST(SplitTimeText, NumberPiecesAsTheNumberTextsWriteThem) {
   const struct {
     double value;
+    int width;
     bool zero_padded;
     const char* text;
-  } cases[] = {
-      {0, false, " 0"},  {0, true, "00"},  {7, false, " 7"},          {7, true, "07"},
-      {42, false, "42"}, {42, true, "42"}, {999999, false, "999999"}, {-0.0, false, " 0"},
+  } whole_cases[] = {
+      {0, 2, false, " 0"}, {0, 2, true, "00"},           {7, 2, false, " 7"},
+      {7, 2, true, "07"},  {7, 1, false, "7"},           {42, 1, false, "42"},
+      {42, 2, true, "42"}, {999999, 2, false, "999999"}, {-0.0, 2, false, " 0"},
   };
-  for (const auto& c : cases) {
-    std::string line;
-    EXPECT_TRUE(append_whole_number(line, c.value, c.zero_padded)) << c.value;
-    EXPECT_EQ(line, c.text) << c.value;
+  for (const auto& c : whole_cases) {
+    char text[SPLIT_TIME_FAST_CAPACITY];
+    const char* const end = write_whole_number(c.value, c.width, c.zero_padded, text);
+    ASSERT_NE(end, nullptr) << c.value;
+    EXPECT_EQ(std::string(static_cast<const char*>(text), end), c.text) << c.value;
   }
   for (const double value : {0.5, -1.0, 1e6, std::numeric_limits<double>::quiet_NaN()}) {
-    std::string line = "x";
-    EXPECT_FALSE(append_whole_number(line, value, false)) << value;
-    EXPECT_EQ(line, "x");
+    char text[SPLIT_TIME_FAST_CAPACITY];
+    EXPECT_EQ(write_whole_number(value, 2, false, text), nullptr) << value;
   }
+
+  // Seconds against the number texts, at the roundings' edges.
+  for (const double seconds :
+       {0.0, 0.05, 0.25, 5.25, 9.95, 29.5, 59.45, 59.49999999999999, 59.5, 59.93, 59.95}) {
+    for (const bool tenths : {true, false}) {
+      char text[SPLIT_TIME_FAST_CAPACITY];
+      const char* const end = write_seconds(seconds, tenths, text);
+      ASSERT_NE(end, nullptr) << seconds;
+      EXPECT_EQ(std::string(static_cast<const char*>(text), end), format_result(tenths ? "%04.1f" : "%02.0f", {seconds}).text)
+          << seconds;
+    }
+  }
+  char text[SPLIT_TIME_FAST_CAPACITY];
+  EXPECT_EQ(write_seconds(-1, true, text), nullptr);
+  EXPECT_EQ(write_seconds(1e6, false, text), nullptr);
+  EXPECT_EQ(write_seconds(std::numeric_limits<double>::infinity(), false, text), nullptr);
 }
 
 }  // namespace
