@@ -1,5 +1,6 @@
 #include "calculator/memory_form.h"
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -111,9 +112,11 @@ void InMemoryForm::swap_shown(ShownResults& results) {
 
 void InMemoryForm::read_text(TextField field, char (&text)[FIELD_TEXT_CAPACITY]) {
   const std::string& typed = texts_[index_of(field)];
-  // c_str() stops a copy at an embedded NUL, as the edit control's text does.
-  std::strncpy(text, typed.c_str(), FIELD_TEXT_CAPACITY - 1);
-  text[FIELD_TEXT_CAPACITY - 1] = '\0';
+  // Up to an embedded NUL, as the edit control's text ends there; copied
+  // without strncpy's zero fill of the whole field.
+  const std::size_t length = std::min({typed.find('\0'), typed.size(), FIELD_TEXT_CAPACITY - 1});
+  std::memcpy(text, typed.data(), length);
+  text[length] = '\0';
 }
 
 bool InMemoryForm::is_checked(Option option) { return checked_[index_of(option)]; }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "model/exact_remainder.h"
 #include "model/units.h"
 
 namespace tavo {
@@ -19,7 +20,7 @@ constexpr double WHOLE_SECOND_CARRY_THRESHOLD = 59.5;
 // Splits a count of minutes into whole minutes and seconds, carrying seconds
 // of 59.94 or more into the next minute; true when it carried.
 bool split_whole_minutes(double total_min, double& whole_min, double& seconds) {
-  const double minute_fraction = std::fmod(total_min, 1);
+  const double minute_fraction = remainder_toward_zero(total_min, 1);
   whole_min = total_min - minute_fraction;
   seconds = minute_fraction * SECONDS_PER_MINUTE;
   // Tested this way round, seconds that are not a number are not carried.
@@ -50,7 +51,7 @@ int split_minutes(double x, double& hours, double& minutes, double& seconds) {
   x = std::fabs(x);
   if (x == 0) return SPLIT_ZERO_INPUT;
 
-  const double minutes_past_hour = std::fmod(x, MINUTES_PER_HOUR);
+  const double minutes_past_hour = remainder_toward_zero(x, MINUTES_PER_HOUR);
   hours = (x - minutes_past_hour) * ONE_SIXTIETH;
   if (split_whole_minutes(minutes_past_hour, minutes, seconds) && minutes > MINUTES_CARRY_THRESHOLD) {
     hours = hours + 1;
@@ -78,7 +79,7 @@ int pace_per_mile(double hours, double minutes, double seconds, double miles, do
 
 void mile_pace_to_km_pace(double pace_min, double pace_sec, double& km_min, double& km_sec) {
   const double sec_per_km = (pace_min * SECONDS_PER_MINUTE + pace_sec) * MILES_PER_KM;
-  km_sec = std::fmod(sec_per_km, SECONDS_PER_MINUTE);
+  km_sec = remainder_toward_zero(sec_per_km, SECONDS_PER_MINUTE);
   km_min = (sec_per_km - km_sec) * ONE_SIXTIETH;
   if (km_sec >= SECONDS_CARRY_THRESHOLD) {
     km_min = km_min + 1;

@@ -7,8 +7,8 @@
 // of units of 10^-precision, and true, wherever that is exact by
 // construction: 2^-30 <= magnitude < 2^53 with precision at most the places
 // the 17 digits reach, and any magnitude below 2^-30 with precision at most
-// 7 (those round to 0). Elsewhere (huge or tiny values, many decimals, not
-// finite) it returns false and the caller takes the exact digit path.
+// 7 (those round to 0). Elsewhere (huge or tiny values,
+// many decimals, not finite) it returns false and the caller takes the exact digit path.
 //
 //   (1.45, 1)  -> 15   (17 digits: 1.4500000000000000)
 //   (0.35, 1)  -> 3    (0.34999999999999997780: 0.34999999999999998)
@@ -88,6 +88,18 @@ inline bool round_twice_fast(double magnitude, int precision, std::uint64_t& uni
   // The value's binary order: magnitude in [2^order, 2^(order + 1)).
   const int order = exponent_field - EXPONENT_BIAS + SIGNIFICAND_BITS;
   if (bits == 0) return true;
+  // No decimals: a double below the half past a whole number is at least a
+  // unit in its last place short of it, more than 2^-53 of its magnitude,
+  // while rounding to 17 digits moves it by at most 10^-16 / 2 of it;
+  // so the 17 digits reach the half only from a double at the half or above
+  // it, which is there whenever the magnitude is below 2^52. The fraction
+  // alone decides.
+  if (precision == 0 && order < LARGEST_FAST_EXPONENT - 1) {
+    const auto whole = static_cast<std::uint64_t>(magnitude);
+    const double fraction = magnitude - static_cast<double>(whole);  // exact
+    units = whole + (fraction >= 0.5 ? 1 : 0);
+    return true;
+  }
   if (order < SMALLEST_FAST_EXPONENT) return precision <= MAX_PRECISION_ROUNDED_TO_ZERO;
   if (order >= LARGEST_FAST_EXPONENT) return false;  // infinities and not-a-number too
 

@@ -68,12 +68,13 @@ ResultText format_result(const ResultFormat& format, std::initializer_list<Forma
   for (int i = 0; i < format.piece_count(); ++i) {
     const ResultFormat::Piece& piece = format.piece(i);
     const char* const plain = format.plain_text() + piece.plain_start;
-    if (length + piece.plain_length + ResultFormat::COPY_STEP < LAST) {
-      // Eight bytes a step, each one move; the slack after the format's copy
-      // and the room left in the text take what is copied past the run.
-      for (std::size_t i = 0; i < piece.plain_length; i += ResultFormat::COPY_STEP) {
-        std::memcpy(text + length + i, plain + i, ResultFormat::COPY_STEP);
-      }
+    if (piece.plain_length <= ResultFormat::COPY_STEP && length + ResultFormat::COPY_STEP < LAST) {
+      // Two moves of a fixed size, each a single instruction or two; the
+      // slack after the format's copy and the room left in the text take
+      // what is copied past the run.
+      std::memcpy(text + length, plain, ResultFormat::COPY_STEP / 2);
+      std::memcpy(text + length + ResultFormat::COPY_STEP / 2, plain + ResultFormat::COPY_STEP / 2,
+                  ResultFormat::COPY_STEP / 2);
       length += piece.plain_length;
     } else {
       const std::size_t plain_length =

@@ -37,10 +37,10 @@ class ResultFormat {
     FixedConversion conversion;  // of a number
   };
   static constexpr int MAX_PIECES = 8;
-  // The format's own copy, followed by COPY_STEP bytes of slack: its runs
-  // are copied eight bytes at a time.
+  // The format's own copy, followed by COPY_STEP bytes of slack: a run of
+  // up to 32 bytes is copied in two moves of 16, whatever its length.
   static constexpr std::size_t MAX_FORMAT_LENGTH = 120;
-  static constexpr std::size_t COPY_STEP = 8;
+  static constexpr std::size_t COPY_STEP = 32;
 
   const char* format() const { return format_; }
   // Zero when the format did not fit: it is then filled in from format().

@@ -42,6 +42,13 @@ TEST(FixedRounding, RoundsTwiceHalfUpOnTheExactValue) {
       {0.0, 5, 0},
       {49.83, 1, 498},
       {5.9999999999999995, 0, 6},  // 17 digits carry into a new leading digit
+      {59.0, 0, 59},
+      {0x1.fffffffffffffp51, 0, 4503599627370496},  // 2^52 - 1/2: the half rounds up
+      // No decimals: the fraction decides.
+      {28.5, 0, 29},
+      {0x1.c7fffffffffffp4, 0, 28},  // 28.499999999999996
+      {0.5, 0, 1},
+      {0x1.fffffffffffffp-2, 0, 0},  // 0.49999999999999994
   };
   for (const Case& c : cases) {
     std::uint64_t units = 99;
@@ -58,8 +65,8 @@ TEST(FixedRounding, LeavesToTheDigitPathWhatItCannotDoExactly) {
   const Case cases[] = {
       {0x1.0p53, 0},  // 17 digits past the 16th integer digit: zeros
       {1e300, 1},
-      {0x1.0p-31, 8},  // tiny with many places
-      {1e15, 2},       // places beyond the 17 digits
+      {0x1.0p-31, 8},   // tiny with many places
+      {1e15 + 0.5, 2},  // places beyond the 17 digits
       {0.1, 18},
       {1.0, -1},
       {std::numeric_limits<double>::infinity(), 1},

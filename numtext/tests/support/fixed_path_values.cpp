@@ -55,6 +55,9 @@ CheckedValue FixedPathValues::next() {
     case 5:
       value = near_fast_path_edge();
       break;
+    case 6:
+      value = whole_number();
+      break;
     default:
       value = runner_range();
       break;
@@ -117,6 +120,14 @@ double FixedPathValues::near_fast_path_edge() {
   char literal[16];
   std::snprintf(literal, sizeof literal, "1e%d", static_cast<int>(choice - EDGE_COUNT) - 13);
   return neighbour(nearest(literal));
+}
+
+double FixedPathValues::whole_number() {
+  // Below 2^bits for bits of 0 to 63, most of them below 2^53, which the
+  // fast path writes as they are.
+  const int bits = static_cast<int>(below(64));
+  const std::uint64_t whole = bits == 0 ? 0 : random_() >> (64 - bits);
+  return neighbour(static_cast<double>(whole));
 }
 
 double FixedPathValues::runner_range() {

@@ -8,8 +8,9 @@
 // tie at the 17th significant digit and their neighbours; the edges where a
 // text gains a digit (10^j less half a unit of the last place shown, for
 // every place count the program uses) and their neighbours; the edges of the
-// fast path (2^-30, 2^53, powers of ten) and their neighbours; and twice the
-// runner's range (0 to 10,000 with every significand). Each value comes with
+// fast path (2^-30, 2^53, powers of ten) and their neighbours; whole numbers
+// of every size and their neighbours; and the runner's range (0 to 10,000
+// with every significand). Each value comes with
 // the precision to check besides 0 and 1 (those the program prints).
 //
 //   FixedPathValues(7).next() -> the same first value on every machine
@@ -37,6 +38,7 @@ class FixedPathValues {
   double near_17_digit_tie();
   double near_text_width_edge();
   double near_fast_path_edge();
+  double whole_number();
   double runner_range();
   double neighbour(double value);  // a few units in the last place away, or the value
   std::uint64_t below(std::uint64_t bound) { return random_() % bound; }
