@@ -36,14 +36,14 @@ static_assert(labels_fill_width(stride_split_distances) && labels_fill_width(rep
 // A split line: the label (eight characters), then the time, written in
 // one piece where the fast path writes the time.
 void append_split_row(ReusedLines& lines, const char* label, double time_min) {
-  std::string& line = lines.next();
   char row[LABEL_WIDTH + SPLIT_TIME_FAST_CAPACITY];
   std::memcpy(row, label, LABEL_WIDTH);
   const std::size_t time_length = write_split_time_fast(time_min, row + LABEL_WIDTH);
   if (time_length != 0) {
-    line.assign(row, LABEL_WIDTH + time_length);
+    lines.next_line(row, LABEL_WIDTH + time_length);
     return;
   }
+  std::string& line = lines.next();
   line.assign(label, LABEL_WIDTH);
   append_split_time(line, time_min);
 }

@@ -110,18 +110,18 @@ class Band {
   // A row: its label (`label_length` characters at the start of a buffer of
   // LABEL_CAPACITY), the time to be at `at_km`, the pace of the stretch that
   // ends there; in one piece where the fast path writes the time.
-  void write_row(std::string& line, const char* label, std::size_t label_length, double at_km) const {
+  void write_row(ReusedLines& rows, const char* label, std::size_t label_length, double at_km) const {
     const double time_min = row_time_min(at_km);
     const Pace& pace = paces_[at_km <= half_km_ ? 0 : 1];
     char row[ROW_CAPACITY];
     std::memcpy(row, label, LABEL_CAPACITY);
     const std::size_t time_length = pace.fits ? write_split_time_fast(time_min, row + label_length) : 0;
     if (time_length == 0) {
-      write_row_slowly(line, std::string(label, label_length), at_km);
+      write_row_slowly(rows.next(), std::string(label, label_length), at_km);
       return;
     }
     std::memcpy(row + label_length + time_length, pace.buffer, PACE_CAPACITY);
-    line.assign(row, label_length + time_length + pace.text.size());
+    rows.next_line(row, label_length + time_length + pace.text.size());
   }
 
   // The same row by the general path, for any label.
@@ -171,7 +171,7 @@ void pace_band_lines(double distance_km, double goal_min, const BandSpacing& spa
     const double mark_km = mark * unit_km;
     if (!(distance_km - mark_km > ONE_METRE_KM)) break;
     if (!halfway_shown && mark_km + ONE_METRE_KM >= half_km) {
-      band.write_row(rows.next(), HALFWAY_LABEL, LABEL_LENGTH, half_km);
+      band.write_row(rows, HALFWAY_LABEL, LABEL_LENGTH, half_km);
       halfway_shown = true;
     }
     if (std::fabs(mark_km - half_km) <= ONE_METRE_KM) continue;
@@ -185,11 +185,10 @@ void pace_band_lines(double distance_km, double goal_min, const BandSpacing& spa
       continue;
     }
     std::memcpy(digits_end, unit_label, UNIT_LABEL_LENGTH);
-    band.write_row(rows.next(), label, static_cast<std::size_t>(digits_end - label) + UNIT_LABEL_LENGTH,
-                   mark_km);
+    band.write_row(rows, label, static_cast<std::size_t>(digits_end - label) + UNIT_LABEL_LENGTH, mark_km);
   }
-  if (!halfway_shown) band.write_row(rows.next(), HALFWAY_LABEL, LABEL_LENGTH, half_km);
-  band.write_row(rows.next(), FINISH_LABEL, LABEL_LENGTH, distance_km);
+  if (!halfway_shown) band.write_row(rows, HALFWAY_LABEL, LABEL_LENGTH, half_km);
+  band.write_row(rows, FINISH_LABEL, LABEL_LENGTH, distance_km);
   rows.finish();
 }
 

@@ -57,6 +57,33 @@ inline char* write_whole(std::uint64_t whole, int width, bool zero_padded, char*
   return out;
 }
 
+// Both roundings of the number texts (to 17 significant digits, then to
+// whole units of 1 / `units_per_second`, each half up) decided on one
+// product where that is plain: for 0 <= seconds < 1000 and 10 units a second
+// at most, the product seconds * units_per_second is within 1e-12 of the
+// exact one and of the 17 digits' (2^-40 and 0.5e-13 at most), so a product
+// whose fraction is not within 1e-9 of one half rounds as they both do. Ties
+// and everything else take fixed_rounding.h's path; false where that
+// cannot decide either, or for a million units or more.
+bool round_seconds(double seconds, double units_per_second, std::uint64_t& units) {
+  constexpr double PLAIN_BELOW_SECONDS = 1000;
+  constexpr double CLEAR_OF_HALF = 1e-9;
+  if (seconds >= 0 && seconds < PLAIN_BELOW_SECONDS) {
+    const double product = seconds * units_per_second;
+    const auto whole = static_cast<std::uint64_t>(product);
+    const double fraction = product - static_cast<double>(whole);  // exact
+    if (fraction < 0.5 - CLEAR_OF_HALF) {
+      units = whole;
+      return true;
+    }
+    if (fraction > 0.5 + CLEAR_OF_HALF) {
+      units = whole + 1;
+      return true;
+    }
+  }
+  return round_twice_fast(seconds, units_per_second == 1 ? 0 : 1, units) && units < WHOLE_UNITS_LIMIT;
+}
+
 }  // namespace
 
 char* write_whole_number(double value, int width, bool zero_padded, char* out) {
@@ -67,7 +94,7 @@ char* write_whole_number(double value, int width, bool zero_padded, char* out) {
 
 char* write_seconds(double seconds, bool tenths, char* out) {
   std::uint64_t units = 0;
-  if (!round_twice_fast(seconds, tenths ? 1 : 0, units) || units >= WHOLE_UNITS_LIMIT) return nullptr;
+  if (!round_seconds(seconds, tenths ? 10 : 1, units)) return nullptr;
   if (!tenths) return write_whole(units, 2, true, out);
   out = write_whole(units / 10, 2, true, out);
   *out++ = '.';
