@@ -5,6 +5,7 @@
 
 #include "calculator/reused_lines.h"
 #include "calculator/split_time_text.h"
+#include "calculator/whole_number_text.h"
 #include "model/time_split.h"
 #include "model/units.h"
 #include "numtext/fixed_notation.h"
@@ -33,26 +34,23 @@ constexpr FixedConversion SPLIT_PERCENT{1, 1, false};  // "%1.1f"
 // "%2.0f:%04.1f/<unit>"; the number texts write what the digits alone
 // cannot.
 std::string pace_column(double pace_min, const char* unit) {
-  std::string column = "  ";
-  if (pace_min == 0) {
-    (column += "  --:--/") += unit;
-    return column;
-  }
+  if (pace_min == 0) return std::string("    --:--/") + unit;
   double hours = 0;
   double minutes = 0;
   double seconds = 0;
   split_minutes(pace_min, hours, minutes, seconds);
   minutes = hours * MINUTES_PER_HOUR + minutes;
-  char text[PACE_CAPACITY];
-  char* end = write_whole_number(minutes, 2, false, text);
+  char text[PACE_CAPACITY] = {' ', ' '};
+  char* end = write_whole_number(minutes, 2, false, text + 2);
   if (end != nullptr) {
     *end++ = ':';
     end = write_seconds(seconds, true, end);
   }
-  if (end == nullptr) return column += format_result("%2.0f:%04.1f/%s", {minutes, seconds, unit}).text;
+  if (end == nullptr)
+    return "  " + std::string(format_result("%2.0f:%04.1f/%s", {minutes, seconds, unit}).text);
   *end++ = '/';
-  column.append(text, static_cast<std::size_t>(end - text));
-  return column += unit;
+  std::memcpy(end, unit, 2);
+  return std::string(text, static_cast<std::size_t>(end + 2 - text));
 }
 
 ResultText heading(const BandSpacing& spacing, double split_percent) {
@@ -68,25 +66,26 @@ ResultText heading(const BandSpacing& spacing, double split_percent) {
 
 // The heading, its whole numbers written directly.
 void write_heading(std::string& line, const BandSpacing& spacing, double split_percent) {
-  const char* unit = spacing.in_miles ? "mi" : "km";
-  char every[LABEL_CAPACITY];
-  const char* const every_end = write_whole_number(spacing.every, 1, false, every);
-  if (every_end == nullptr) {
+  constexpr char START[] = "Pace band, every ";
+  constexpr std::size_t START_LENGTH = sizeof START - 1;
+  char text[START_LENGTH + LABEL_CAPACITY + FIXED_TEXT_CAPACITY + LABEL_CAPACITY];
+  std::memcpy(text, START, START_LENGTH);
+  char* end = write_whole_number(spacing.every, 1, false, text + START_LENGTH);
+  if (end == nullptr) {
     // A spacing outside the contract, written as it always was.
-    line += heading(spacing, split_percent).text;
+    line = heading(spacing, split_percent).text;
     return;
   }
-  line += "Pace band, every ";
-  line.append(every, static_cast<std::size_t>(every_end - every));
-  (line += ' ') += unit;
+  std::memcpy(end, spacing.in_miles ? " mi, " : " km, ", 5);
+  end += 5;
   if (split_percent == 0) {
-    line += ", even";
+    std::memcpy(end, "even", 4);
+    line.assign(text, static_cast<std::size_t>(end + 4 - text));
     return;
   }
-  line += ", ";
-  char percent[FIXED_TEXT_CAPACITY];
-  line.append(percent, format_fixed(split_percent < 0 ? -split_percent : split_percent, SPLIT_PERCENT,
-                                    percent, sizeof percent));
+  end += format_fixed(split_percent < 0 ? -split_percent : split_percent, SPLIT_PERCENT, end,
+                      FIXED_TEXT_CAPACITY);
+  line.assign(text, static_cast<std::size_t>(end - text));
   line += split_percent < 0 ? "% negative split" : "% positive split";
 }
 

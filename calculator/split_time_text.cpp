@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "calculator/time_texts.h"
+#include "calculator/whole_number_text.h"
 #include "model/time_split.h"
 #include "numtext/fixed_rounding.h"
 #include "numtext/result_text.h"
@@ -12,50 +13,11 @@ namespace tavo {
 
 namespace {
 
-// Whole numbers below this have at most six digits: the fast path's texts
-// stay within SPLIT_TIME_FAST_CAPACITY.
-constexpr double WHOLE_NUMBER_LIMIT = 1e6;
 constexpr std::uint64_t WHOLE_UNITS_LIMIT = 1000000;
 // Under ten minutes split lines show tenths of a second.
 constexpr double TENTHS_BELOW_MIN = 10;
 constexpr char NO_TIME[] = "   --:--";
 constexpr std::size_t NO_TIME_LENGTH = sizeof NO_TIME - 1;
-
-bool whole_below_limit(double value, std::uint64_t& whole) {
-  if (!(value >= 0 && value < WHOLE_NUMBER_LIMIT)) return false;
-  whole = static_cast<std::uint64_t>(value);
-  return static_cast<double>(whole) == value;  // -0.0 too, which prints as 0
-}
-
-// "00" to "99".
-struct TwoDigits {
-  char pairs[200];
-  constexpr TwoDigits() : pairs() {
-    for (int n = 0; n < 100; ++n) {
-      pairs[2 * n] = static_cast<char>('0' + n / 10);
-      pairs[2 * n + 1] = static_cast<char>('0' + n % 10);
-    }
-  }
-};
-constexpr TwoDigits TWO_DIGITS;
-
-// `whole` (below a million) right-aligned in `width` (1 or 2) characters.
-inline char* write_whole(std::uint64_t whole, int width, bool zero_padded, char* out) {
-  if (whole < 10) {
-    if (width == 2) *out++ = zero_padded ? '0' : ' ';
-    *out++ = static_cast<char>('0' + whole);
-    return out;
-  }
-  if (whole < 100) {
-    std::memcpy(out, TWO_DIGITS.pairs + 2 * whole, 2);
-    return out + 2;
-  }
-  char digits[8];
-  int count = 0;
-  for (; whole != 0; whole /= 10) digits[count++] = static_cast<char>('0' + whole % 10);
-  while (count != 0) *out++ = digits[--count];
-  return out;
-}
 
 // Both roundings of the number texts (to 17 significant digits, then to
 // whole units of 1 / `units_per_second`, each half up) decided on one
@@ -65,7 +27,7 @@ inline char* write_whole(std::uint64_t whole, int width, bool zero_padded, char*
 // whose fraction is not within 1e-9 of one half rounds as they both do. Ties
 // and everything else take fixed_rounding.h's path; false where that
 // cannot decide either, or for a million units or more.
-bool round_seconds(double seconds, double units_per_second, std::uint64_t& units) {
+inline bool round_seconds(double seconds, double units_per_second, std::uint64_t& units) {
   constexpr double PLAIN_BELOW_SECONDS = 1000;
   constexpr double CLEAR_OF_HALF = 1e-9;
   if (seconds >= 0 && seconds < PLAIN_BELOW_SECONDS) {
@@ -84,22 +46,20 @@ bool round_seconds(double seconds, double units_per_second, std::uint64_t& units
   return round_twice_fast(seconds, units_per_second == 1 ? 0 : 1, units) && units < WHOLE_UNITS_LIMIT;
 }
 
-}  // namespace
-
-char* write_whole_number(double value, int width, bool zero_padded, char* out) {
-  std::uint64_t whole = 0;
-  if (!whole_below_limit(value, whole)) return nullptr;
-  return write_whole(whole, width, zero_padded, out);
-}
-
-char* write_seconds(double seconds, bool tenths, char* out) {
+inline char* write_seconds_text(double seconds, bool tenths, char* out) {
   std::uint64_t units = 0;
   if (!round_seconds(seconds, tenths ? 10 : 1, units)) return nullptr;
-  if (!tenths) return write_whole(units, 2, true, out);
-  out = write_whole(units / 10, 2, true, out);
+  if (!tenths) return write_whole_units(units, 2, true, out);
+  out = write_whole_units(units / 10, 2, true, out);
   *out++ = '.';
   *out++ = static_cast<char>('0' + units % 10);
   return out;
+}
+
+}  // namespace
+
+char* write_seconds(double seconds, bool tenths, char* out) {
+  return write_seconds_text(seconds, tenths, out);
 }
 
 std::size_t write_split_time_fast(double time_min, char* out) {
@@ -116,25 +76,26 @@ std::size_t write_split_time_fast(double time_min, char* out) {
   std::uint64_t whole_minutes = 0;
   // The formats and carries of split_line, in its order.
   if (hours == 0 && minutes < TENTHS_BELOW_MIN) {
-    if (!whole_below_limit(minutes, whole_minutes)) return 0;
+    if (!whole_number_below_limit(minutes, whole_minutes)) return 0;
     *out++ = ' ';
-    out = write_whole(whole_minutes, 2, false, out);
+    out = write_whole_units(whole_minutes, 2, false, out);
     *out++ = ':';
-    out = write_seconds(seconds, true, out);
+    out = write_seconds_text(seconds, true, out);
     return out == nullptr ? 0 : static_cast<std::size_t>(out - start);
   }
   carry_whole_second(hours, minutes, seconds);
-  if (!whole_below_limit(hours, whole_hours) || !whole_below_limit(minutes, whole_minutes)) return 0;
+  if (!whole_number_below_limit(hours, whole_hours) || !whole_number_below_limit(minutes, whole_minutes))
+    return 0;
   if (hours != 0) {
-    out = write_whole(whole_hours, 2, false, out);
+    out = write_whole_units(whole_hours, 2, false, out);
     *out++ = ':';
-    out = write_whole(whole_minutes, 2, true, out);
+    out = write_whole_units(whole_minutes, 2, true, out);
   } else {
     std::memcpy(out, "   ", 3);
-    out = write_whole(whole_minutes, 2, false, out + 3);
+    out = write_whole_units(whole_minutes, 2, false, out + 3);
   }
   *out++ = ':';
-  out = write_seconds(seconds, false, out);
+  out = write_seconds_text(seconds, false, out);
   return out == nullptr ? 0 : static_cast<std::size_t>(out - start);
 }
 

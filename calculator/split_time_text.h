@@ -15,12 +15,13 @@
 //   append_split_time(out, 1.57)                -> out += "  1:34.2"
 //   append_split_time(out, 41.47)               -> out += "   41:28"
 //   append_split_time(out, 179 + 59.6 / 60)     -> out += " 3:00:00"
-//   write_whole_number(7, 2, true, out)         -> "07"
 //   write_seconds(5.25, true, out)              -> "05.3"
 #pragma once
 
 #include <cstddef>
 #include <string>
+
+#include "calculator/whole_number_text.h"
 
 namespace tavo {
 
@@ -33,12 +34,6 @@ std::size_t write_split_time_fast(double time_min, char* out);
 
 // Appends the time's text to `line`, by either path.
 void append_split_time(std::string& line, double time_min);
-
-// A whole number below a million as "%1.0f" (`width` 1), "%2.0f" or
-// "%02.0f" (`width` 2, `zero_padded`) write it, at most six characters;
-// returns the end of the text, or null, with nothing usable written, for any
-// other value.
-char* write_whole_number(double value, int width, bool zero_padded, char* out);
 
 // Seconds as "%04.1f" (`tenths`) or "%02.0f" write them, at most eight
 // characters; returns the end of the text, or null where the fast rounding
