@@ -138,9 +138,12 @@ class Band {
   };
 
   double row_time_min(double at_km) const {
-    return at_km == distance_km_ ? goal_min_
-                                 : goal_min_ * (at_km / distance_km_) +
-                                       lead_min_ * (std::fmin(at_km, distance_km_ - at_km) / distance_km_);
+    if (at_km == distance_km_) return goal_min_;
+    const double even_min = goal_min_ * (at_km / distance_km_);
+    // An even band's lead is a zero, whose product adds only a zero: that
+    // can change the sign of a zero time, which reads the same.
+    if (lead_min_ == 0) return even_min;
+    return even_min + lead_min_ * (std::fmin(at_km, distance_km_ - at_km) / distance_km_);
   }
 
   double distance_km_;

@@ -32,8 +32,9 @@ inline bool round_seconds(double seconds, double units_per_second, std::uint64_t
   constexpr double CLEAR_OF_HALF = 1e-9;
   if (seconds >= 0 && seconds < PLAIN_BELOW_SECONDS) {
     const double product = seconds * units_per_second;
-    const auto whole = static_cast<std::uint64_t>(product);
-    const double fraction = product - static_cast<double>(whole);  // exact
+    const auto whole_signed = static_cast<std::int64_t>(product);
+    const auto whole = static_cast<std::uint64_t>(whole_signed);
+    const double fraction = product - static_cast<double>(whole_signed);  // exact
     if (fraction < 0.5 - CLEAR_OF_HALF) {
       units = whole;
       return true;

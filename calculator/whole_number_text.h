@@ -59,8 +59,11 @@ inline char* write_whole_units(std::uint64_t whole, int width, bool zero_padded,
 // True, with the value in `whole`, for a whole number from 0 to 999,999.
 inline bool whole_number_below_limit(double value, std::uint64_t& whole) {
   if (!(value >= 0 && value < WHOLE_NUMBER_TEXT_LIMIT)) return false;
-  whole = static_cast<std::uint64_t>(value);
-  return static_cast<double>(whole) == value;
+  // Through a signed conversion, which a value below a million fits and
+  // which takes one instruction.
+  const auto whole_signed = static_cast<std::int64_t>(value);
+  whole = static_cast<std::uint64_t>(whole_signed);
+  return static_cast<double>(whole_signed) == value;
 }
 
 // The value's text at `out`, at most WHOLE_NUMBER_TEXT_CAPACITY characters;
