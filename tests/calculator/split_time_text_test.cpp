@@ -99,6 +99,35 @@ TEST(SplitTimeText, AnyDoubleReadsAsSplitLine) {
   }
 }
 
+TEST(SplitTimeText, SecondsRoundTwiceAsTheNumberTextsDo) {
+  // The seconds are decided on one product away from a tie and by the
+  // number texts' own path near one: every twentieth of a second (each tie
+  // of the tenths and of whole seconds) to 1200 s, twenty doubles either
+  // side, and a dense sweep.
+  const auto check = [](double seconds) {
+    for (const bool tenths : {true, false}) {
+      char text[SPLIT_TIME_FAST_CAPACITY];
+      const char* const end = write_seconds(seconds, tenths, text);
+      const std::string expected = format_result(tenths ? "%04.1f" : "%02.0f", {seconds}).text;
+      if (end == nullptr || std::string(static_cast<const char*>(text), end) != expected) {
+        ADD_FAILURE() << std::hexfloat << seconds << ": " << expected;
+        return false;
+      }
+    }
+    return true;
+  };
+  for (int twentieths = 1; twentieths < 24000; ++twentieths) {
+    double seconds = twentieths / 20.0;
+    for (int i = 0; i < 20; ++i) seconds = std::nextafter(seconds, 0.0);
+    for (int i = 0; i < 40; ++i, seconds = std::nextafter(seconds, 1e9)) {
+      if (!check(seconds)) return;
+    }
+  }
+  for (double seconds = 0; seconds < 1100; seconds += 0.000731) {
+    if (!check(seconds)) return;
+  }
+}
+
 TEST(SplitTimeText, NumberPiecesAsTheNumberTextsWriteThem) {
   const struct {
     double value;
@@ -128,7 +157,8 @@ TEST(SplitTimeText, NumberPiecesAsTheNumberTextsWriteThem) {
       char text[SPLIT_TIME_FAST_CAPACITY];
       const char* const end = write_seconds(seconds, tenths, text);
       ASSERT_NE(end, nullptr) << seconds;
-      EXPECT_EQ(std::string(static_cast<const char*>(text), end), format_result(tenths ? "%04.1f" : "%02.0f", {seconds}).text)
+      EXPECT_EQ(std::string(static_cast<const char*>(text), end),
+                format_result(tenths ? "%04.1f" : "%02.0f", {seconds}).text)
           << seconds;
     }
   }
