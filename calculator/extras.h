@@ -17,7 +17,8 @@
 // rows do.
 //
 //   5 km in 20:00, splits -> "Splits", "Strides", "  100 m   0:22.1", ..., "Threshold", ...,
-//                            " 20 min     4.68 km", ..., "Marathon pace", "  1 mi    7:17.7", "  1 km 4:32.0"
+//                            " 20 min     4.68 km", ..., "Marathon pace", "  1 mi    7:17.7",
+//                            "  1 km    4:32.0"
 //   5 km in 20:00, distance "3000m" -> "Other Distances", "3000m      11:35"
 //
 // A chosen distance's prediction that runs out of steps warns "Convergence
