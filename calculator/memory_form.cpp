@@ -58,15 +58,17 @@ void InMemoryForm::start(const FormEntries& entries) {
 
 void InMemoryForm::show_fresh_dialog() {
   shown_.stopped = false;
-  recycle(shown_.warnings);
+  warning_storage_.restart(shown_.warnings);
   replace_text(shown_.index_line, INITIAL_INDEX_LINE);
   replace_text(shown_.pace_per_mile, INITIAL_PACE_PER_MILE);
   replace_text(shown_.pace_per_km, INITIAL_PACE_PER_KM);
   replace_text(shown_.target_time, INITIAL_TARGET_TIME);
-  recycle(shown_.training_paces);
-  append(shown_.training_paces, TRAINING_PACES_HEADING);
-  recycle(shown_.equivalents);
-  append(shown_.equivalents, EQUIVALENTS_HEADING);
+  TextStorage& training_paces = list_storage_[index_of(List::training_paces)];
+  training_paces.restart(shown_.training_paces);
+  training_paces.append(shown_.training_paces, TRAINING_PACES_HEADING);
+  TextStorage& equivalents = list_storage_[index_of(List::equivalents)];
+  equivalents.restart(shown_.equivalents);
+  equivalents.append(shown_.equivalents, EQUIVALENTS_HEADING);
   selected_[0] = selected_[1] = 0;
   focused_field_ = index_of(TextField::distance);
   change_count_ = 0;
@@ -127,13 +129,13 @@ void InMemoryForm::set_text(ResultField field, const char* text) {
 }
 
 void InMemoryForm::list_reset(List list) {
-  recycle(list_lines(list));
+  list_storage_[index_of(list)].restart(list_lines(list));
   selection(list) = -1;
   ++change_count_;
 }
 
 void InMemoryForm::list_append(List list, const char* line) {
-  append(list_lines(list), line);
+  list_storage_[index_of(list)].append(list_lines(list), line);
   ++change_count_;
 }
 
@@ -151,7 +153,7 @@ void InMemoryForm::list_select_prefix(List list, const char* prefix) {
 void InMemoryForm::focus(TextField field) { focused_field_ = index_of(field); }
 
 void InMemoryForm::warn(const char* text) {
-  append(shown_.warnings, text);
+  warning_storage_.append(shown_.warnings, text);
   if (on_warning) on_warning(text);
 }
 
@@ -161,19 +163,21 @@ std::vector<std::string>& InMemoryForm::list_lines(List list) {
 
 int& InMemoryForm::selection(List list) { return selected_[index_of(list)]; }
 
-void InMemoryForm::append(std::vector<std::string>& texts, const char* text) {
-  if (spare_texts_.empty()) {
+void InMemoryForm::TextStorage::restart(std::vector<std::string>& texts) {
+  // The texts become the spares. The old spares were taken, all but those
+  // a longer list before left over: only those are given up.
+  spares_.swap(texts);
+  texts.clear();
+  next_spare_ = 0;
+}
+
+void InMemoryForm::TextStorage::append(std::vector<std::string>& texts, const char* text) {
+  if (next_spare_ == spares_.size()) {
     texts.emplace_back(text);
     return;
   }
-  texts.push_back(std::move(spare_texts_.back()));
-  spare_texts_.pop_back();
+  texts.push_back(std::move(spares_[next_spare_++]));
   replace_text(texts.back(), text);
-}
-
-void InMemoryForm::recycle(std::vector<std::string>& texts) {
-  for (std::string& text : texts) spare_texts_.push_back(std::move(text));
-  texts.clear();
 }
 
 }  // namespace tavo

@@ -96,10 +96,21 @@ class InMemoryForm : public Form {
   void warn(const char* text) override;
 
  private:
+  // The storage of a list of texts, handed from one request to the next: a
+  // restarted list keeps its old texts as spares, and each new text takes
+  // the next spare's storage.
+  class TextStorage {
+   public:
+    void restart(std::vector<std::string>& texts);
+    void append(std::vector<std::string>& texts, const char* text);
+
+   private:
+    std::vector<std::string> spares_;
+    std::size_t next_spare_ = 0;
+  };
+
   std::vector<std::string>& list_lines(List list);
   int& selection(List list);
-  void append(std::vector<std::string>& texts, const char* text);
-  void recycle(std::vector<std::string>& texts);
   void show_fresh_dialog();
 
   std::string texts_[5];
@@ -108,8 +119,8 @@ class InMemoryForm : public Form {
   int selected_[2] = {0, 0};
   int focused_field_ = -1;
   std::size_t change_count_ = 0;
-  // Texts of earlier lines, kept for their storage.
-  std::vector<std::string> spare_texts_;
+  TextStorage warning_storage_;
+  TextStorage list_storage_[2];
 };
 
 }  // namespace tavo

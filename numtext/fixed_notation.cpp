@@ -14,6 +14,7 @@ namespace {
 constexpr int ROUNDED_DIGITS = 17;
 // Texts up to this width are written by the fast path in one piece.
 constexpr int FAST_TEXT_MAX_WIDTH = 40;
+constexpr std::size_t COPY_STEP = 16;
 
 // "00" to "99", for writing whole numbers two digits a step.
 struct DigitPairs {
@@ -26,25 +27,6 @@ struct DigitPairs {
   }
 };
 constexpr DigitPairs DIGIT_PAIRS;
-
-// 10^1 to 10^19: a number below 10^k has at most k digits; 2^64 has 20.
-struct DigitCountLimits {
-  std::uint64_t values[19];
-  constexpr DigitCountLimits() : values() {
-    std::uint64_t power = 10;
-    for (std::uint64_t& value : values) {
-      value = power;
-      if (power <= UINT64_MAX / 10) power *= 10;
-    }
-  }
-};
-constexpr DigitCountLimits DIGIT_COUNT_LIMITS;
-
-int digit_count_of(std::uint64_t n) {
-  int count = 1;
-  while (count <= 19 && n >= DIGIT_COUNT_LIMITS.values[count - 1]) ++count;
-  return count;
-}
 
 // Writes characters into a bounded buffer, counting those that did not fit.
 class TextSink {
@@ -169,20 +151,12 @@ std::size_t format_by_digits(double value, FixedConversion conversion, char* out
   return sink.finish();
 }
 
-// The length of the fast path's text: the units' digits with the point
-// `precision` places from the right and at least one integer digit, the
-// sign, and the padding up to `width`.
-int fast_text_length(std::uint64_t units, int precision, bool negative, int width) {
-  const int digit_count = digit_count_of(units);
-  const int integer_digits = digit_count > precision ? digit_count - precision : 1;
-  const int length = (negative ? 1 : 0) + integer_digits + (precision > 0 ? 1 + precision : 0);
-  return length > width ? length : width;
-}
-
-// Writes that text right to left, ending just before `end`, down to
-// end - fast_text_length(...).
-void write_fast_text(char* end, std::uint64_t units, int precision, bool negative,
-                     const FixedConversion& conversion) {
+// The fast path's text right to left, ending just before `end`: the units'
+// digits with the point `precision` places from the right and at least one
+// integer digit, the sign, and the padding up to the width. Returns its
+// first character.
+char* write_fast_text(char* end, std::uint64_t units, int precision, bool negative,
+                      const FixedConversion& conversion) {
   char* first = end;
   for (int i = 0; i < precision; ++i) {
     *--first = static_cast<char>('0' + units % 10);
@@ -205,6 +179,7 @@ void write_fast_text(char* end, std::uint64_t units, int precision, bool negativ
   }
   if (negative) *--first = '-';
   while (end - first < conversion.width) *--first = ' ';
+  return first;
 }
 
 }  // namespace
@@ -216,19 +191,24 @@ std::size_t format_fixed(double value, FixedConversion conversion, char* out, st
     return format_by_digits(value, conversion, out, capacity);
   }
   const bool negative = value < 0;  // false for -0.0, which prints unsigned
-  const auto length =
-      static_cast<std::size_t>(fast_text_length(units, precision, negative, conversion.width));
-  if (length < capacity) {
-    out[length] = '\0';
-    write_fast_text(out + length, units, precision, negative, conversion);
+  // COPY_STEP bytes of slack after the end, for the copy below.
+  char text[FAST_TEXT_MAX_WIDTH + FAST_ROUNDING_MAX_PRECISION + 24 + COPY_STEP];
+  char* const end = text + sizeof text - COPY_STEP;
+  const char* const first = write_fast_text(end, units, precision, negative, conversion);
+  const auto length = static_cast<std::size_t>(end - first);
+  if (length <= COPY_STEP && COPY_STEP < capacity) {
+    // One move of a fixed size; the slack and the room take what is copied
+    // past the text, and the NUL follows it.
+    std::memcpy(out, first, COPY_STEP);
+  } else if (length < capacity) {
+    std::memcpy(out, first, length);
+  } else {
+    if (capacity == 0) return length;
+    std::memcpy(out, first, capacity - 1);
+    out[capacity - 1] = '\0';
     return length;
   }
-  // Cut short: written whole first.
-  char text[FAST_TEXT_MAX_WIDTH + FAST_ROUNDING_MAX_PRECISION + 24];
-  write_fast_text(text + length, units, precision, negative, conversion);
-  if (capacity == 0) return length;
-  std::memcpy(out, text, capacity - 1);
-  out[capacity - 1] = '\0';
+  out[length] = '\0';
   return length;
 }
 

@@ -7,8 +7,9 @@
 // characters, padded with spaces or, with the zero flag, with zeros after the
 // sign. Infinities print as "inf" and "-inf", not-a-number as "nan", padded
 // with spaces. The text is always NUL-terminated and cut at `capacity` - 1
-// characters; the result is the length of the whole text. Nothing is written
-// after the NUL.
+// characters; the result is the length of the whole text. A short text is
+// copied out in one move of sixteen bytes, so up to sixteen may be written
+// however short the text, never at or past `capacity`.
 //
 //   1.45 with "%3.1f"   -> "1.5"     (17 digits: 1.4500000000000000)
 //   0.5 with "%2.0f"    -> " 1"      -0.04 with "%3.1f" -> "-0.0"

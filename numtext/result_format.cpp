@@ -14,6 +14,31 @@ int read_count(const char*& p) {
   return count;
 }
 
+// Widths the short path below pads, in one move of this many bytes.
+constexpr int SMALL_WHOLE_MAX_WIDTH = 16;
+
+// "%W.0f" or "%0W.0f" of 0 <= value < 99.5 with W up to 16: the minutes,
+// seconds and hours of nearly every line, written straight in with the
+// rounding of round_twice_fast's path without decimals (fixed_rounding.h),
+// which the fraction alone decides. Returns how many characters it wrote,
+// or 0 when the conversion or the value is not one it takes; may write up
+// to 16 bytes in all.
+std::size_t write_small_whole_number(double value, const FixedConversion& conversion, char* out) {
+  if (conversion.precision != 0 || conversion.width > SMALL_WHOLE_MAX_WIDTH ||
+      !(value >= 0 && value < 99.5)) {
+    return 0;
+  }
+  const auto whole = static_cast<unsigned>(value);
+  const double fraction = value - static_cast<double>(whole);  // exact
+  const unsigned units = whole + (fraction >= 0.5 ? 1 : 0);
+  const int digit_count = units >= 10 ? 2 : 1;
+  const int length = conversion.width > digit_count ? conversion.width : digit_count;
+  std::memset(out, conversion.zero_pad ? '0' : ' ', SMALL_WHOLE_MAX_WIDTH);
+  if (units >= 10) out[length - 2] = static_cast<char>('0' + units / 10);
+  out[length - 1] = static_cast<char>('0' + units % 10);
+  return static_cast<std::size_t>(length);
+}
+
 }  // namespace
 
 // The same reading as format_result's of a format string; "%%" is left to
@@ -86,11 +111,19 @@ ResultText format_result(const ResultFormat& format, std::initializer_list<Forma
     const FormatArg* arg = next_arg != args.end() ? next_arg++ : nullptr;
     if (arg == nullptr) continue;
     if (piece.kind == ResultFormat::Kind::number && !arg->is_text()) {
+      if (length + SMALL_WHOLE_MAX_WIDTH < LAST) {
+        const std::size_t written = write_small_whole_number(arg->number(), piece.conversion, text + length);
+        length += written;
+        if (written != 0) continue;
+      }
       const std::size_t room = RESULT_TEXT_CAPACITY - length;
       const std::size_t written = format_fixed(arg->number(), piece.conversion, text + length, room);
       length += written < room ? written : room - 1;
     } else if (piece.kind == ResultFormat::Kind::text && arg->is_text()) {
-      for (const char* t = arg->text(); *t != '\0' && length < LAST; ++t) text[length++] = *t;
+      const std::size_t text_length = std::strlen(arg->text());
+      const std::size_t kept = text_length < LAST - length ? text_length : LAST - length;
+      std::memcpy(text + length, arg->text(), kept);
+      length += kept;
     }
   }
   text[length] = '\0';

@@ -50,6 +50,27 @@ TEST(ResultFormat, WritesWhatTheFormatStringWrites) {
   }
 }
 
+// Minutes, seconds and hours take a short path of their own: the same texts
+// as the format string's, at every tenth of a second's neighbours and
+// around each half.
+TEST(ResultFormat, WritesMinutesAndSecondsAsTheFormatStringDoes) {
+  const char* const formats[] = {"%s         %2.0f:%02.0f",  "%2.0f:%02.0f:%02.0f",   "%1.0f|%.0f|%0.0f",
+                                 " or %16.0f:%02.0f per km", "%016.0f|%15.0f|%17.0f", "%05.0f|%3.0f"};
+  for (const char* format : formats) {
+    const ResultFormat read_once(format);
+    for (int tenths = 0; tenths <= 1010; ++tenths) {
+      const double at = tenths / 10.0;
+      for (const double value : {std::nextafter(at, 0.0), at, std::nextafter(at, 200.0), -at}) {
+        const ResultText expected = format_result(format, {"label", value, value, value});
+        EXPECT_STREQ(format_result(read_once, {"label", value, value, value}).text, expected.text)
+            << std::hexfloat << value;
+        EXPECT_EQ(format_result(read_once, {value, value, value}).length,
+                  format_result(format, {value, value, value}).length);
+      }
+    }
+  }
+}
+
 TEST(ResultFormat, CutsAtTheBufferAsTheFormatStringDoes) {
   expect_same("%s %2.0f:%04.1f:%16.0f", {"label", 1.7e308, -1.7e308, 1.7e308});
   expect_same("%2.0f %2.0f %2.0f %2.0f", {1.7e308, 1.7e308, 1.7e308, 1.7e308});
