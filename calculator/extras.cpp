@@ -33,14 +33,14 @@ static_assert(labels_fill_width(stride_split_distances) && labels_fill_width(rep
                   labels_fill_width(marathon_pace_split_distances),
               "each split row's label is copied as eight characters");
 
-// A split line: the label (eight characters), then the time, written in
-// one piece where the fast path writes the time.
+// A split line: the label (eight characters), then the time, written
+// straight into the line where the fast path writes the time.
 void append_split_row(ReusedLines& lines, const char* label, double time_min) {
-  char row[LABEL_WIDTH + SPLIT_TIME_FAST_CAPACITY];
-  std::memcpy(row, label, LABEL_WIDTH);
-  const std::size_t time_length = write_split_time_fast(time_min, row + LABEL_WIDTH);
-  if (time_length != 0) {
-    lines.next_line(row, LABEL_WIDTH + time_length);
+  SplitTimeDigits digits;
+  if (split_time_digits(time_min, digits)) {
+    char* const out = &lines.next_of_length(LABEL_WIDTH + SPLIT_TIME_LENGTH)[0];
+    std::memcpy(out, label, LABEL_WIDTH);
+    write_split_time_digits(digits, out + LABEL_WIDTH);
     return;
   }
   std::string& line = lines.next();

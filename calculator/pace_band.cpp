@@ -18,16 +18,16 @@ namespace {
 
 constexpr double ONE_METRE_KM = 0.001;
 constexpr double PER_CENT = 100;
-// A row is written in one piece from a buffer when its parts fit: a label
-// of a mark below a million units, a time of the fast path, a pace of up to
-// 100,000 minutes. Labels and paces are held in buffers of their whole
-// capacity, copied whole.
-constexpr std::size_t LABEL_CAPACITY = 16;
-constexpr std::size_t PACE_CAPACITY = 24;
-constexpr char HALFWAY_LABEL[LABEL_CAPACITY] = "Halfway ";
-constexpr char FINISH_LABEL[LABEL_CAPACITY] = "Finish  ";
+// A row is written straight into its line when its parts have their usual
+// lengths: an eight-character label, a time of the fast path, a pace of 8
+// to 24 characters (up to 100,000 minutes), held in a buffer of that size.
 constexpr std::size_t LABEL_LENGTH = 8;
-constexpr std::size_t ROW_CAPACITY = LABEL_CAPACITY + SPLIT_TIME_FAST_CAPACITY + PACE_CAPACITY;
+constexpr std::size_t PACE_CAPACITY = 24;
+constexpr std::size_t SHORTEST_FAST_PACE = 8;
+constexpr char HALFWAY_LABEL[] = "Halfway ";
+constexpr char FINISH_LABEL[] = "Finish  ";
+// Room in the heading's buffer for the spacing's digits and its unit.
+constexpr std::size_t SPACING_TEXT_CAPACITY = 16;
 constexpr FixedConversion SPLIT_PERCENT{1, 1, false};  // "%1.1f"
 
 // "  " and a pace in minutes as all its minutes and tenths of a second,
@@ -68,7 +68,7 @@ ResultText heading(const BandSpacing& spacing, double split_percent) {
 void write_heading(std::string& line, const BandSpacing& spacing, double split_percent) {
   constexpr char START[] = "Pace band, every ";
   constexpr std::size_t START_LENGTH = sizeof START - 1;
-  char text[START_LENGTH + LABEL_CAPACITY + FIXED_TEXT_CAPACITY + LABEL_CAPACITY];
+  char text[START_LENGTH + SPACING_TEXT_CAPACITY + FIXED_TEXT_CAPACITY];
   std::memcpy(text, START, START_LENGTH);
   char* end = write_whole_number(spacing.every, 1, false, text + START_LENGTH);
   if (end == nullptr) {
@@ -101,33 +101,47 @@ class Band {
     paces_[0].text = pace_column(goal_min * (1 + first_half_slowing) * (unit_km / distance_km), unit);
     paces_[1].text = pace_column(goal_min * (1 - first_half_slowing) * (unit_km / distance_km), unit);
     for (Pace& pace : paces_) {
-      pace.fits = pace.text.size() <= PACE_CAPACITY;
+      pace.fits = pace.text.size() >= SHORTEST_FAST_PACE && pace.text.size() <= PACE_CAPACITY;
       if (pace.fits) std::memcpy(pace.buffer, pace.text.data(), pace.text.size());
     }
   }
 
-  // A row: its label (`label_length` characters at the start of a buffer of
-  // LABEL_CAPACITY), the time to be at `at_km`, the pace of the stretch that
-  // ends there; in one piece where the fast path writes the time.
-  void write_row(ReusedLines& rows, const char* label, std::size_t label_length, double at_km) const {
-    const double time_min = row_time_min(at_km);
-    const Pace& pace = paces_[at_km <= half_km_ ? 0 : 1];
-    char row[ROW_CAPACITY];
-    std::memcpy(row, label, LABEL_CAPACITY);
-    const std::size_t time_length = pace.fits ? write_split_time_fast(time_min, row + label_length) : 0;
-    if (time_length == 0) {
-      write_row_slowly(rows.next(), std::string(label, label_length), at_km);
-      return;
-    }
-    std::memcpy(row + label_length + time_length, pace.buffer, PACE_CAPACITY);
-    rows.next_line(row, label_length + time_length + pace.text.size());
+  // A row with a label of its own, eight characters.
+  void write_named_row(ReusedLines& rows, const char* label, double at_km) const {
+    write_row(
+        rows, at_km, [label](char* out) { std::memcpy(out, label, LABEL_LENGTH); },
+        [label] { return std::string(label, LABEL_LENGTH); });
   }
 
-  // The same row by the general path, for any label.
-  void write_row_slowly(std::string& line, const std::string& label, double at_km) const {
-    line = label;
-    append_split_time(line, row_time_min(at_km));
-    line += paces_[at_km <= half_km_ ? 0 : 1].text;
+  // A mark's row, labelled " %2.0f km  " or " %2.0f mi  ": eight characters
+  // for the marks below 100, the only ones a race within the calculator's
+  // distances has; others are written by the general path.
+  void write_mark_row(ReusedLines& rows, double mark, const char* unit_label, double at_km) const {
+    constexpr double LARGEST_SHORT_MARK = 99;
+    const auto slow_label = [mark, unit_label] {
+      std::string label = " ";
+      char digits[WHOLE_NUMBER_TEXT_CAPACITY];
+      const char* const digits_end = write_whole_number(mark, 2, false, digits);
+      if (digits_end != nullptr) {
+        label.append(digits, static_cast<std::size_t>(digits_end - digits));
+      } else {
+        label += format_result("%2.0f", {mark}).text;
+      }
+      return label += unit_label;
+    };
+    std::uint64_t whole_mark = 0;
+    if (!(mark <= LARGEST_SHORT_MARK) || !whole_number_below_limit(mark, whole_mark)) {
+      write_row_slowly(rows.next(), slow_label(), at_km);
+      return;
+    }
+    write_row(
+        rows, at_km,
+        [whole_mark, unit_label](char* out) {
+          out[0] = ' ';
+          write_two_digits(static_cast<unsigned>(whole_mark), false, out + 1);
+          std::memcpy(out + 3, unit_label, LABEL_LENGTH - 3);
+        },
+        slow_label);
   }
 
  private:
@@ -136,6 +150,41 @@ class Band {
     bool fits = false;  // in `buffer`
     char buffer[PACE_CAPACITY] = {};
   };
+
+  // The row written straight into its line where the fast path writes its
+  // time: the label, the time, the pace, each at its place; else by the
+  // general path.
+  template <typename WriteLabel, typename SlowLabel>
+  void write_row(ReusedLines& rows, double at_km, WriteLabel write_label, SlowLabel slow_label) const {
+    const Pace& pace = paces_[at_km <= half_km_ ? 0 : 1];
+    SplitTimeDigits digits;
+    if (!pace.fits || !split_time_digits(row_time_min(at_km), digits)) {
+      write_row_slowly(rows.next(), slow_label(), at_km);
+      return;
+    }
+    const std::size_t pace_length = pace.text.size();
+    std::string& line = rows.next_of_length(LABEL_LENGTH + SPLIT_TIME_LENGTH + pace_length);
+    char* const out = &line[0];
+    write_label(out);
+    write_split_time_digits(digits, out + LABEL_LENGTH);
+    char* const pace_out = out + LABEL_LENGTH + SPLIT_TIME_LENGTH;
+    // Two moves that overlap in the middle: 8 bytes each for a pace of 8 to
+    // 16 characters, 16 each up to 32.
+    if (pace_length <= 16) {
+      std::memcpy(pace_out, pace.buffer, 8);
+      std::memcpy(pace_out + pace_length - 8, pace.buffer + pace_length - 8, 8);
+    } else {
+      std::memcpy(pace_out, pace.buffer, 16);
+      std::memcpy(pace_out + pace_length - 16, pace.buffer + pace_length - 16, 16);
+    }
+  }
+
+  // A row by the general path, for any label.
+  void write_row_slowly(std::string& line, const std::string& label, double at_km) const {
+    line = label;
+    append_split_time(line, row_time_min(at_km));
+    line += paces_[at_km <= half_km_ ? 0 : 1].text;
+  }
 
   double row_time_min(double at_km) const {
     if (at_km == distance_km_) return goal_min_;
@@ -163,7 +212,6 @@ void pace_band_lines(double distance_km, double goal_min, const BandSpacing& spa
   ReusedLines rows(lines);
   write_heading(rows.next(), spacing, split_percent);
   const char* const unit_label = spacing.in_miles ? " mi  " : " km  ";
-  constexpr std::size_t UNIT_LABEL_LENGTH = 5;
   bool halfway_shown = false;
   // A spacing under 1 (outside the contract) would never reach the finish:
   // no marks then, only halfway and the finish.
@@ -173,24 +221,14 @@ void pace_band_lines(double distance_km, double goal_min, const BandSpacing& spa
     const double mark_km = mark * unit_km;
     if (!(distance_km - mark_km > ONE_METRE_KM)) break;
     if (!halfway_shown && mark_km + ONE_METRE_KM >= half_km) {
-      band.write_row(rows, HALFWAY_LABEL, LABEL_LENGTH, half_km);
+      band.write_named_row(rows, HALFWAY_LABEL, half_km);
       halfway_shown = true;
     }
     if (std::fabs(mark_km - half_km) <= ONE_METRE_KM) continue;
-    // " %2.0f km  ", the mark's digits written directly.
-    char label[LABEL_CAPACITY] = {' '};
-    char* const digits_end = write_whole_number(mark, 2, false, label + 1);
-    if (digits_end == nullptr) {
-      std::string slow_label = " ";
-      (slow_label += format_result("%2.0f", {mark}).text) += unit_label;
-      band.write_row_slowly(rows.next(), slow_label, mark_km);
-      continue;
-    }
-    std::memcpy(digits_end, unit_label, UNIT_LABEL_LENGTH);
-    band.write_row(rows, label, static_cast<std::size_t>(digits_end - label) + UNIT_LABEL_LENGTH, mark_km);
+    band.write_mark_row(rows, mark, unit_label, mark_km);
   }
-  if (!halfway_shown) band.write_row(rows, HALFWAY_LABEL, LABEL_LENGTH, half_km);
-  band.write_row(rows, FINISH_LABEL, LABEL_LENGTH, distance_km);
+  if (!halfway_shown) band.write_named_row(rows, HALFWAY_LABEL, half_km);
+  band.write_named_row(rows, FINISH_LABEL, distance_km);
   rows.finish();
 }
 

@@ -4,15 +4,14 @@
 // costs no allocation. The list grows only when it must; finish() drops the
 // lines of the earlier answer that this one did not reach.
 //
-// A line written whole (next_line) that is as long as the string it
-// replaces, as a band's row over the same row of the request before, is
-// copied over it in two fixed moves.
+// A line of a known length (next_of_length) is written straight into the
+// characters of the line it replaces, as a band's row over the same row of
+// the request before.
 //
 //   {"a", "b", "c"}, next() = "x", next() = "y", finish() -> {"x", "y"}
 #pragma once
 
 #include <cstddef>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -29,18 +28,13 @@ class ReusedLines {
     return line;
   }
 
-  // The next line, `length` characters of `text`.
-  void next_line(const char* text, std::size_t length) {
+  // The next line, `length` characters long, for the caller to overwrite
+  // all of them: a line as long as the one it replaces is written straight
+  // into that one's characters.
+  std::string& next_of_length(std::size_t length) {
     std::string& line = slot();
-    constexpr std::size_t MOVE = 16;
-    if (line.size() == length && length >= MOVE && length <= 2 * MOVE) {
-      // Two moves that overlap in the middle cover any length from 16 to 32.
-      char* const out = &line[0];
-      std::memcpy(out, text, MOVE);
-      std::memcpy(out + length - MOVE, text + length - MOVE, MOVE);
-      return;
-    }
-    line.assign(text, length);
+    if (line.size() != length) line.resize(length);
+    return line;
   }
 
   void finish() { lines_.resize(used_); }

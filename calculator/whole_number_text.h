@@ -23,19 +23,27 @@ inline constexpr int WHOLE_NUMBER_TEXT_CAPACITY = 6;
 
 namespace whole_number_text_detail {
 
-// "00" to "99".
+// "00" to "99", or " 0" to "99" (`spaced`).
 struct TwoDigits {
   char pairs[200];
-  constexpr TwoDigits() : pairs() {
+  constexpr explicit TwoDigits(bool spaced) : pairs() {
     for (int n = 0; n < 100; ++n) {
-      pairs[2 * n] = static_cast<char>('0' + n / 10);
+      pairs[2 * n] = spaced && n < 10 ? ' ' : static_cast<char>('0' + n / 10);
       pairs[2 * n + 1] = static_cast<char>('0' + n % 10);
     }
   }
 };
-inline constexpr TwoDigits TWO_DIGITS;
+inline constexpr TwoDigits TWO_DIGITS(false);
+inline constexpr TwoDigits SPACED_TWO_DIGITS(true);
 
 }  // namespace whole_number_text_detail
+
+// A whole number below 100 as "%02.0f" or "%2.0f" (`zero_padded` false)
+// writes it: two characters from a table, with no branch on the value.
+inline void write_two_digits(unsigned whole, bool zero_padded, char* out) {
+  using namespace whole_number_text_detail;
+  std::memcpy(out, (zero_padded ? TWO_DIGITS : SPACED_TWO_DIGITS).pairs + 2 * whole, 2);
+}
 
 // `whole`, below a million, right-aligned in `width` (1 or 2) characters,
 // padded with a space or a zero; returns the end of the text.
@@ -46,7 +54,7 @@ inline char* write_whole_units(std::uint64_t whole, int width, bool zero_padded,
     return out;
   }
   if (whole < 100) {
-    std::memcpy(out, whole_number_text_detail::TWO_DIGITS.pairs + 2 * whole, 2);
+    write_two_digits(static_cast<unsigned>(whole), true, out);
     return out + 2;
   }
   char digits[WHOLE_NUMBER_TEXT_CAPACITY];
