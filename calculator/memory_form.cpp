@@ -25,11 +25,13 @@ bool starts_with_ignoring_case(const std::string& line, const char* prefix) {
   }
   return true;
 }
-// Cleared and appended to rather than assigned: the same text in the same
-// storage for about half the work.
+// Resized and copied into rather than assigned: a line takes the storage
+// of the same line of the request before, mostly of the same length, so the
+// resize does nothing and the copy is all the work.
 void replace_text(std::string& stored, const char* text) {
-  stored.clear();
-  stored.append(text);
+  const std::size_t length = std::strlen(text);
+  stored.resize(length);
+  std::memcpy(stored.data(), text, length);
 }
 
 // The result field's text, in a const or a writable ShownResults.

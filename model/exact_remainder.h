@@ -3,8 +3,8 @@
 //
 // remainder_toward_zero(x, divisor) is std::fmod(x, divisor) for a divisor
 // that is a whole number from 1 to 64: the sign of x, an exact result. Below
-// 2^46 it is the magnitude less the divisor times the truncated quotient of
-// one division, each step exact, as the comments show. Larger magnitudes,
+// 2^46 it is the magnitude less the divisor times the truncated quotient,
+// each step exact, as the comments show. Larger magnitudes,
 // infinities and not-a-number go to std::fmod.
 //
 //   (125.5, 60)  -> 5.5     (-125.5, 60) -> -5.5
@@ -23,15 +23,22 @@ inline constexpr double EXACT_REMAINDER_LIMIT = 70368744177664.0;  // 2^46
 inline double remainder_toward_zero(double x, double divisor) {
   const double magnitude = std::fabs(x);
   if (!(magnitude < EXACT_REMAINDER_LIMIT)) return std::fmod(x, divisor);
-  // The truncated quotient is the true one. Rounding cannot lift it to the
-  // next whole number n: a magnitude below n * divisor (a double, in the
-  // binade [2^E, 2^(E+1))) is at least one of its units, 2^(E-52), below it,
-  // so the exact quotient is at least 2^(E-52) / divisor below n, more than
-  // half a unit of n (n < 2^(E+1) / divisor), and rounds to below n.
-  const auto quotient = static_cast<double>(static_cast<std::int64_t>(magnitude / divisor));
-  // The product is exact, and it lies within a factor of two of the
-  // magnitude whenever it is not zero, so the difference is exact too.
-  const double remainder = magnitude - quotient * divisor;
+  // The quotient is taken from a product with the reciprocal, which a
+  // constant divisor folds, as a division is several times slower: its
+  // relative error is at most 2^-52, so below 2^46 it is the true quotient
+  // or one off. The remainder tells which: below zero for one too many, the
+  // divisor or more for one too few (a nonzero difference never rounds to
+  // zero, nor across the divisor, a double), and the true quotient's is
+  // taken afresh.
+  auto quotient = static_cast<double>(static_cast<std::int64_t>(magnitude * (1 / divisor)));
+  double remainder = magnitude - quotient * divisor;
+  if (remainder < 0 || remainder >= divisor) {
+    quotient += remainder < 0 ? -1 : 1;
+    remainder = magnitude - quotient * divisor;
+  }
+  // With the true quotient: the product is exact, and it lies within a
+  // factor of two of the magnitude whenever it is not zero, so the
+  // difference is exact too.
   return std::signbit(x) ? -remainder : remainder;
 }
 

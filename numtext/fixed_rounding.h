@@ -66,6 +66,11 @@ inline constexpr int SIGNIFICAND_BITS = 52;  // stored bits; the leading one is 
 inline constexpr int EXPONENT_BIAS = 1075;   // value = significand * 2^(field - 1075)
 inline constexpr int SMALLEST_FAST_EXPONENT = -30;
 inline constexpr int LARGEST_FAST_EXPONENT = 53;
+// The short path for one decimal: below this magnitude, a product whose
+// fraction is further than CLEAR_OF_HALF from a half rounds as the exact
+// path would.
+inline constexpr double ONE_DECIMAL_SHORT_PATH_LIMIT = 1000;
+inline constexpr double CLEAR_OF_HALF = 1e-9;
 // Below 2^-30 the 17-digit value is at most 10^-9, under half of 10^-7.
 inline constexpr int MAX_PRECISION_ROUNDED_TO_ZERO = 7;
 
@@ -99,6 +104,24 @@ inline bool round_twice_fast(double magnitude, int precision, std::uint64_t& uni
     const double fraction = magnitude - static_cast<double>(whole);  // exact
     units = whole + (fraction >= 0.5 ? 1 : 0);
     return true;
+  }
+  // One decimal, below 1000, the seconds and paces of the program: the
+  // product magnitude * 10 is within 10^4 * 2^-53 (about 1.1e-12) of the
+  // exact one, and rounding to 17 digits moves that by at most 10 * 10^-14
+  // / 2; so where the product's fraction is more than 1e-9 from a half, the
+  // 17 digits round the same way. Closer than that, the exact path decides.
+  if (precision == 1 && magnitude < ONE_DECIMAL_SHORT_PATH_LIMIT) {
+    const double product = magnitude * 10;
+    const auto whole = static_cast<std::uint64_t>(product);
+    const double fraction = product - static_cast<double>(whole);  // exact
+    if (fraction < 0.5 - CLEAR_OF_HALF) {
+      units = whole;
+      return true;
+    }
+    if (fraction > 0.5 + CLEAR_OF_HALF) {
+      units = whole + 1;
+      return true;
+    }
   }
   if (order < SMALLEST_FAST_EXPONENT) return precision <= MAX_PRECISION_ROUNDED_TO_ZERO;
   if (order >= LARGEST_FAST_EXPONENT) return false;  // infinities and not-a-number too

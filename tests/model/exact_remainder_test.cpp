@@ -74,9 +74,10 @@ TEST(RemainderTowardZero, EdgesGoToTheLibraryOrMatchIt) {
 }
 
 // Just below, at and just above each multiple of the divisor, where the
-// division's rounding makes the quotient one too many.
-TEST(RemainderTowardZero, AroundEveryMultipleUpToAMillionMinutes) {
-  for (double divisor : {1.0, 60.0}) {
+// product with the reciprocal is one off for some divisors (5, 13, 49 and
+// 61 among them), and the remainder must set it right.
+TEST(RemainderTowardZero, AroundEveryMultipleUpToAMillion) {
+  for (double divisor : {1.0, 60.0, 5.0, 13.0, 49.0, 61.0}) {
     for (double multiple = divisor; multiple < 1e6; multiple += divisor) {
       double x = multiple;
       for (int step = 0; step < 4; ++step) x = std::nextafter(x, 0);
