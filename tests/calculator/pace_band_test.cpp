@@ -11,6 +11,8 @@
 
 #include "calculator/distance_text.h"
 #include "calculator/time_texts.h"
+#include "model/time_split.h"
+#include "numtext/result_text.h"
 
 namespace tavo {
 namespace {
@@ -221,6 +223,85 @@ TEST(PaceBand, EveryRowsTimeIsSplitLinesTextOfTheContractsTime) {
         ASSERT_EQ(line, expected + pace) << goal_min << " over " << band.distance_km;
       }
     }
+  }
+}
+
+// The band as the general text path writes it: every number through the
+// number texts, every time through split_line, from the contract's
+// arithmetic; the band's own writer must give the same bytes on its fast
+// paths and off them.
+Texts band_by_the_number_texts(double distance_km, double goal_min, const BandSpacing& spacing,
+                               double split_percent) {
+  const char* unit = spacing.in_miles ? "mi" : "km";
+  const double unit_km = spacing.in_miles ? 1.609344 : 1;
+  Texts lines;
+  if (split_percent == 0) {
+    lines.emplace_back(format_result("Pace band, every %1.0f %s, even", {spacing.every, unit}).text);
+  } else {
+    lines.emplace_back(format_result(split_percent < 0 ? "Pace band, every %1.0f %s, %1.1f%% negative split"
+                                                       : "Pace band, every %1.0f %s, %1.1f%% positive split",
+                                     {spacing.every, unit, std::fabs(split_percent)})
+                           .text);
+  }
+  const auto pace_text = [unit](double pace_min) {
+    if (pace_min == 0) return std::string("    --:--/") + unit;
+    double hours = 0;
+    double minutes = 0;
+    double seconds = 0;
+    split_minutes(pace_min, hours, minutes, seconds);
+    return "  " + std::string(format_result("%2.0f:%04.1f/%s", {hours * 60 + minutes, seconds, unit}).text);
+  };
+  const double slowing = -split_percent / 100;
+  const std::string first_pace = pace_text(goal_min * (1 + slowing) * (unit_km / distance_km));
+  const std::string second_pace = pace_text(goal_min * (1 - slowing) * (unit_km / distance_km));
+  const double half_km = distance_km * 0.5;
+  const auto row = [&](const std::string& label, double at_km) {
+    const double time_min =
+        at_km == distance_km ? goal_min
+                             : goal_min * (at_km / distance_km) +
+                                   goal_min * slowing * (std::fmin(at_km, distance_km - at_km) / distance_km);
+    lines.push_back(split_line(label.c_str(), time_min).text + (at_km <= half_km ? first_pace : second_pace));
+  };
+  bool halfway_shown = false;
+  for (double count = 1; spacing.every >= 1; count = count + 1) {
+    const double mark = count * spacing.every;
+    const double mark_km = mark * unit_km;
+    if (!(distance_km - mark_km > 0.001)) break;
+    if (!halfway_shown && mark_km + 0.001 >= half_km) {
+      row("Halfway ", half_km);
+      halfway_shown = true;
+    }
+    if (std::fabs(mark_km - half_km) <= 0.001) continue;
+    row(" " + std::string(format_result("%2.0f", {mark}).text) + " " + unit + "  ", mark_km);
+  }
+  if (!halfway_shown) row("Halfway ", half_km);
+  row("Finish  ", distance_km);
+  return lines;
+}
+
+TEST(PaceBand, TheSameBytesAsTheNumberTextsOnAndOffTheFastPaths) {
+  const struct {
+    const char* what;
+    double distance_km;
+    double goal_min;
+    BandSpacing spacing;
+    double split_percent;
+  } cases[] = {
+      {"a marathon's band", MARATHON_KM, 197 + 13.37 / 60, EVERY_KM, 0},
+      {"a negative split in miles", MARATHON_KM, 179 + 59.6 / 60, EVERY_MILE, -2},
+      {"marks of three digits", 150, 900, EVERY_KM, 0},
+      {"paces over 100 minutes and times over 100 hours", 150, 30000, EVERY_MILE, -3},
+      {"numbers past the digits' reach", 10, 1e9, {2, false}, 0},
+      {"a pace too long to be written straight in", 10, 1e16, EVERY_KM, 0},
+      {"times of a fraction of a second", 10, 0.001, EVERY_KM, 5.5},
+      {"a half marathon every 2 miles", distance_text_km("13.1", DistanceUnit::miles), 95.25, {2, true}, 5.5},
+      {"no goal", 5, 0, EVERY_KM, 0},
+      {"a goal that is not a number", 5, std::nan(""), EVERY_KM, 0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(pace_band_lines(c.distance_km, c.goal_min, c.spacing, c.split_percent),
+              band_by_the_number_texts(c.distance_km, c.goal_min, c.spacing, c.split_percent))
+        << c.what;
   }
 }
 
