@@ -20,7 +20,7 @@ count() {  # count NAME ITERATIONS: the instructions inside NAME's function
   local out
   out=$(mktemp)
   TAVO_BENCH_ITERATIONS="$2" valgrind --tool=callgrind --callgrind-out-file="$out" \
-    --toggle-collect="*::$1(benchmark::State&)" "$bench" --benchmark_filter="^$1(/|\$)" >/dev/null 2>&1
+    --toggle-collect="*::$1(benchmark::State&)*" "$bench" --benchmark_filter="^$1(/|\$)" >/dev/null 2>&1
   grep -m1 "^summary:" "$out" | awk '{print $2}'
   rm -f "$out"
 }
