@@ -58,22 +58,24 @@ void whole_request(benchmark::State& state) {
 }
 BENCHMARK(whole_request)->Apply(fixed_iterations);
 
-// The same request with its splits: pace splits and the even-pace band over
-// the 10 km target.
+// The same request with its session splits, written over the lines of the
+// request before, as a front end answering request after request keeps them.
 void request_with_splits(benchmark::State& state) {
   InMemoryForm form;
   form.enter({"5", false, "", "20", "", "10", false});
   AcceptedRequest accepted;
+  std::vector<std::string> splits;
   for (auto _ : state) {
     calculate(form, &accepted);
-    const std::vector<std::string> splits = splits_lines(accepted);
+    splits_lines(accepted, splits);
     benchmark::DoNotOptimize(splits.back().data());
   }
 }
 BENCHMARK(request_with_splits)->Apply(fixed_iterations);
 
-// A marathon target, alone and with a pace band of 1 km marks over it (43
-// rows): the band's cost.
+// A marathon target, alone and with a pace band of 1 km marks over it (the
+// heading, 42 marks, halfway and the finish), the band written over the
+// lines of the request before: the band's cost.
 void marathon_request(benchmark::State& state) {
   InMemoryForm form;
   form.enter({"5", false, "", "20", "", "marathon", false});
@@ -88,9 +90,10 @@ void marathon_request_with_band(benchmark::State& state) {
   InMemoryForm form;
   form.enter({"5", false, "", "20", "", "marathon", false});
   AcceptedRequest accepted;
+  std::vector<std::string> band;
   for (auto _ : state) {
     calculate(form, &accepted);
-    const std::vector<std::string> band = band_lines(accepted, 0, BandSpacing{1, false}, 0);
+    band_lines(accepted, 0, BandSpacing{1, false}, 0, band);
     benchmark::DoNotOptimize(band.back().data());
   }
 }

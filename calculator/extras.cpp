@@ -1,9 +1,15 @@
 #include "calculator/extras.h"
 
+#include <cstring>
+#include <string>
+
+#include "calculator/reused_lines.h"
+#include "calculator/split_time_text.h"
 #include "calculator/time_texts.h"
 #include "model/race_prediction.h"
 #include "model/training_paces.h"
 #include "model/units.h"
+#include "numtext/fixed_notation.h"
 #include "numtext/result_text.h"
 
 namespace tavo {
@@ -12,33 +18,70 @@ namespace {
 
 constexpr double TRACK_PACE_METRES = 400;
 constexpr std::size_t LABEL_WIDTH = 8;
+constexpr FixedConversion THRESHOLD_RUN_DISTANCE{8, 2, false};
+
+template <std::size_t N>
+constexpr bool labels_fill_width(const SplitDistance (&rows)[N]) {
+  for (const SplitDistance& row : rows) {
+    if (std::char_traits<char>::length(row.label) != LABEL_WIDTH) return false;
+  }
+  return true;
+}
+static_assert(labels_fill_width(stride_split_distances) && labels_fill_width(rep_split_distances) &&
+                  labels_fill_width(interval_split_distances) &&
+                  labels_fill_width(threshold_split_distances) &&
+                  labels_fill_width(marathon_pace_split_distances),
+              "each split row's label is copied as eight characters");
+
+// A split line: the label (eight characters), then the time, written
+// straight into the line where the fast path writes the time.
+void append_split_row(ReusedLines& lines, const char* label, double time_min) {
+  SplitTimeDigits digits;
+  if (split_time_digits(time_min, digits)) {
+    char* const out = &lines.next_of_length(LABEL_WIDTH + SPLIT_TIME_LENGTH)[0];
+    std::memcpy(out, label, LABEL_WIDTH);
+    write_split_time_digits(digits, out + LABEL_WIDTH);
+    return;
+  }
+  std::string& line = lines.next();
+  line.assign(label, LABEL_WIDTH);
+  append_split_time(line, time_min);
+}
 
 // A pace of `pace_sec` seconds per 400 m: the time over each row.
 template <std::size_t N>
-void append_track_splits(std::vector<std::string>& lines, const char* heading, double pace_sec,
+void append_track_splits(ReusedLines& lines, const char* heading, double pace_sec,
                          const SplitDistance (&rows)[N]) {
-  lines.emplace_back(heading);
+  lines.next() += heading;
   for (const SplitDistance& row : rows) {
-    lines.emplace_back(
-        split_line(row.label, pace_sec * (row.metres / TRACK_PACE_METRES) * ONE_SIXTIETH).text);
+    append_split_row(lines, row.label, pace_sec * (row.metres / TRACK_PACE_METRES) * ONE_SIXTIETH);
   }
 }
 
+// "%s%8.2f <unit>" of the label and a distance.
+void append_distance_row(ReusedLines& lines, double distance, const char* unit) {
+  std::string& line = lines.next();
+  line += THRESHOLD_RUN_LABEL;
+  char text[FIXED_TEXT_CAPACITY];
+  line.append(text, format_fixed(distance, THRESHOLD_RUN_DISTANCE, text, sizeof text));
+  line += unit;
+}
+
 // How far the threshold pace goes in THRESHOLD_RUN_MIN, in km and in miles.
-void append_threshold_run(std::vector<std::string>& lines, double threshold_min_per_mile) {
+void append_threshold_run(ReusedLines& lines, double threshold_min_per_mile) {
   if (threshold_min_per_mile == 0) {
-    lines.emplace_back(format_result("%s   --.-- km", {THRESHOLD_RUN_LABEL}).text);
-    lines.emplace_back(format_result("%s   --.-- mi", {THRESHOLD_RUN_LABEL}).text);
+    (lines.next() += THRESHOLD_RUN_LABEL) += "   --.-- km";
+    (lines.next() += THRESHOLD_RUN_LABEL) += "   --.-- mi";
     return;
   }
   const double miles = THRESHOLD_RUN_MIN / threshold_min_per_mile;
-  lines.emplace_back(format_result("%s%8.2f km", {THRESHOLD_RUN_LABEL, miles * KM_PER_MILE}).text);
-  lines.emplace_back(format_result("%s%8.2f mi", {THRESHOLD_RUN_LABEL, miles}).text);
+  append_distance_row(lines, miles * KM_PER_MILE, " km");
+  append_distance_row(lines, miles, " mi");
 }
 
 }  // namespace
 
-std::vector<std::string> splits_lines(const AcceptedRequest& accepted) {
+void splits_lines(const AcceptedRequest& accepted, std::vector<std::string>& lines) {
   const CalcInput& input = accepted.input;
   double easy_min_per_mile = 0;
   double threshold_min_per_mile = 0;
@@ -48,17 +91,16 @@ std::vector<std::string> splits_lines(const AcceptedRequest& accepted) {
   // Zero times show as "--:--".
   const double reps_sec_per_400m = has_speed ? interval_sec_per_400m - REPETITION_SECONDS_FASTER : 0;
 
-  std::vector<std::string> lines;
-  lines.reserve(32);
-  lines.emplace_back(SPLITS_HEADING);
-  append_track_splits(lines, "Strides", reps_sec_per_400m, stride_split_distances);
-  append_track_splits(lines, "Reps", reps_sec_per_400m, rep_split_distances);
-  append_track_splits(lines, "Intervals", interval_sec_per_400m, interval_split_distances);
-  lines.emplace_back("Threshold");
+  ReusedLines rows(lines);
+  rows.next() += SPLITS_HEADING;
+  append_track_splits(rows, "Strides", reps_sec_per_400m, stride_split_distances);
+  append_track_splits(rows, "Reps", reps_sec_per_400m, rep_split_distances);
+  append_track_splits(rows, "Intervals", interval_sec_per_400m, interval_split_distances);
+  rows.next() += "Threshold";
   for (const SplitDistance& row : threshold_split_distances) {
-    lines.emplace_back(split_line(row.label, threshold_min_per_mile * (row.metres / METRES_PER_MILE)).text);
+    append_split_row(rows, row.label, threshold_min_per_mile * (row.metres / METRES_PER_MILE));
   }
-  append_threshold_run(lines, threshold_min_per_mile);
+  append_threshold_run(rows, threshold_min_per_mile);
 
   // The equivalents list has already warned of a marathon prediction that
   // runs out of steps; this one is the same calculation.
@@ -66,36 +108,59 @@ std::vector<std::string> splits_lines(const AcceptedRequest& accepted) {
   const double marathon_min =
       predict_race_time(input.index, input.source_km, input.total_min, MARATHON_KM, no_warning);
   const double marathon_min_per_km = marathon_min / MARATHON_KM;
-  lines.emplace_back("Marathon pace");
+  rows.next() += "Marathon pace";
   for (const SplitDistance& row : marathon_pace_split_distances) {
-    lines.emplace_back(split_line(row.label, marathon_min_per_km * (row.metres / METRES_PER_KM)).text);
+    append_split_row(rows, row.label, marathon_min_per_km * (row.metres / METRES_PER_KM));
   }
+  rows.finish();
+}
+
+std::vector<std::string> splits_lines(const AcceptedRequest& accepted) {
+  std::vector<std::string> lines;
+  splits_lines(accepted, lines);
   return lines;
 }
 
-std::vector<std::string> band_lines(const AcceptedRequest& accepted, double goal_min,
-                                    const BandSpacing& spacing, double split_percent) {
+void band_lines(const AcceptedRequest& accepted, double goal_min, const BandSpacing& spacing,
+                double split_percent, std::vector<std::string>& lines) {
   const CalcInput& input = accepted.input;
   const bool has_target = input.target_km != 0;
   const double distance_km = has_target ? input.target_km : input.source_km;
   if (goal_min == 0) goal_min = has_target ? accepted.target_min : input.total_min;
-  return pace_band_lines(distance_km, goal_min, spacing, split_percent);
+  pace_band_lines(distance_km, goal_min, spacing, split_percent, lines);
+}
+
+std::vector<std::string> band_lines(const AcceptedRequest& accepted, double goal_min,
+                                    const BandSpacing& spacing, double split_percent) {
+  std::vector<std::string> lines;
+  band_lines(accepted, goal_min, spacing, split_percent, lines);
+  return lines;
+}
+
+void distance_lines(const AcceptedRequest& accepted, const std::vector<ChosenDistance>& distances, Warn warn,
+                    std::vector<std::string>& lines) {
+  const CalcInput& input = accepted.input;
+  ReusedLines rows(lines);
+  rows.next() += DISTANCES_HEADING;
+  std::string label;
+  for (const ChosenDistance& distance : distances) {
+    // At least one space between the label and a time with hours.
+    label = distance.label;
+    label.resize(label.size() < LABEL_WIDTH ? LABEL_WIDTH : label.size() + 1, ' ');
+    const double predicted_min =
+        predict_race_time(input.index, input.source_km, input.total_min, distance.km, warn);
+    // split_line's text as it was, cut where its buffer ends for a label of
+    // a thousand characters.
+    const ResultText line = split_line(label.c_str(), predicted_min);
+    rows.next().append(line.text, line.length);
+  }
+  rows.finish();
 }
 
 std::vector<std::string> distance_lines(const AcceptedRequest& accepted,
                                         const std::vector<ChosenDistance>& distances, Warn warn) {
-  const CalcInput& input = accepted.input;
   std::vector<std::string> lines;
-  lines.reserve(distances.size() + 1);
-  lines.emplace_back(DISTANCES_HEADING);
-  for (const ChosenDistance& distance : distances) {
-    // At least one space between the label and a time with hours.
-    std::string label = distance.label;
-    label.resize(label.size() < LABEL_WIDTH ? LABEL_WIDTH : label.size() + 1, ' ');
-    const double predicted_min =
-        predict_race_time(input.index, input.source_km, input.total_min, distance.km, warn);
-    lines.emplace_back(split_line(label.c_str(), predicted_min).text);
-  }
+  distance_lines(accepted, distances, warn, lines);
   return lines;
 }
 

@@ -17,7 +17,8 @@
 // rows do.
 //
 //   5 km in 20:00, splits -> "Splits", "Strides", "  100 m   0:22.1", ..., "Threshold", ...,
-//                            " 20 min     4.68 km", ..., "Marathon pace", "  1 mi    7:17.7", "  1 km    4:32.0"
+//                            " 20 min     4.68 km", ..., "Marathon pace", "  1 mi    7:17.7",
+//                            "  1 km    4:32.0"
 //   5 km in 20:00, distance "3000m" -> "Other Distances", "3000m      11:35"
 //
 // A chosen distance's prediction that runs out of steps warns "Convergence
@@ -37,11 +38,10 @@ namespace tavo {
 
 inline constexpr char SPLITS_HEADING[] = "Splits";
 
-// The rows of the pace splits, each line its label (eight characters) and
-// then the time.
+// The rows of the pace splits, each line its label and then the time.
 struct SplitDistance {
   double metres;
-  const char* label;
+  const char* label;  // eight characters
 };
 
 inline constexpr SplitDistance stride_split_distances[] = {{100, "  100 m "}, {150, "  150 m "}};
@@ -66,11 +66,18 @@ inline constexpr SplitDistance marathon_pace_split_distances[] = {
 };
 inline constexpr char DISTANCES_HEADING[] = "Other Distances";
 
+// Each list's lines are written over `lines` (reused_lines.h: the strings
+// of an earlier answer keep their capacity), for a front end that answers
+// many requests; the list is left holding exactly this answer's lines. The
+// forms that return a new list give the same lines.
+void splits_lines(const AcceptedRequest& accepted, std::vector<std::string>& lines);
 std::vector<std::string> splits_lines(const AcceptedRequest& accepted);
 
 // The pace band (pace_band.h) over the target or, with none, the race; a
 // zero `goal_min` stands for the target's prediction or the race's own
 // time. A target with no prediction and no goal gives a band of "--:--".
+void band_lines(const AcceptedRequest& accepted, double goal_min, const BandSpacing& spacing,
+                double split_percent, std::vector<std::string>& lines);
 std::vector<std::string> band_lines(const AcceptedRequest& accepted, double goal_min,
                                     const BandSpacing& spacing, double split_percent);
 
@@ -79,6 +86,8 @@ struct ChosenDistance {
   std::string label;  // shown as given, padded to eight characters and followed by a space when longer
 };
 
+void distance_lines(const AcceptedRequest& accepted, const std::vector<ChosenDistance>& distances, Warn warn,
+                    std::vector<std::string>& lines);
 std::vector<std::string> distance_lines(const AcceptedRequest& accepted,
                                         const std::vector<ChosenDistance>& distances, Warn warn);
 

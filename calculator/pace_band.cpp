@@ -1,9 +1,14 @@
 #include "calculator/pace_band.h"
 
 #include <cmath>
+#include <cstring>
 
+#include "calculator/reused_lines.h"
+#include "calculator/split_time_text.h"
+#include "calculator/whole_number_text.h"
 #include "model/time_split.h"
 #include "model/units.h"
+#include "numtext/fixed_notation.h"
 #include "numtext/result_format.h"
 #include "numtext/result_text.h"
 
@@ -13,21 +18,39 @@ namespace {
 
 constexpr double ONE_METRE_KM = 0.001;
 constexpr double PER_CENT = 100;
-const std::string HALFWAY_LABEL = "Halfway ";
-const std::string FINISH_LABEL = "Finish  ";
-// A row's seconds: the one conversion a row makes of its own.
-const ResultFormat TENTHS_OF_SECONDS(":%04.1f");
-const ResultFormat WHOLE_SECONDS(":%02.0f");
+// A row is written straight into its line when its parts have their usual
+// lengths: an eight-character label, a time of the fast path, a pace of 8
+// to 24 characters (up to 100,000 minutes), held in a buffer of that size.
+constexpr std::size_t LABEL_LENGTH = 8;
+constexpr std::size_t PACE_CAPACITY = 24;
+constexpr std::size_t SHORTEST_FAST_PACE = 8;
+constexpr char HALFWAY_LABEL[] = "Halfway ";
+constexpr char FINISH_LABEL[] = "Finish  ";
+// Room in the heading's buffer for the spacing's digits and its unit.
+constexpr std::size_t SPACING_TEXT_CAPACITY = 16;
+constexpr FixedConversion SPLIT_PERCENT{1, 1, false};  // "%1.1f"
 
-// A pace in minutes as all its minutes and tenths of a second.
-ResultText pace_text(double pace_min, const char* unit) {
-  if (pace_min == 0) return format_result("  --:--/%s", {unit});
+// "  " and a pace in minutes as all its minutes and tenths of a second,
+// "%2.0f:%04.1f/<unit>"; the number texts write what the digits alone
+// cannot.
+std::string pace_column(double pace_min, const char* unit) {
+  if (pace_min == 0) return std::string("    --:--/") + unit;
   double hours = 0;
   double minutes = 0;
   double seconds = 0;
   split_minutes(pace_min, hours, minutes, seconds);
   minutes = hours * MINUTES_PER_HOUR + minutes;
-  return format_result("%2.0f:%04.1f/%s", {minutes, seconds, unit});
+  char text[PACE_CAPACITY] = {' ', ' '};
+  char* end = write_whole_number(minutes, 2, false, text + 2);
+  if (end != nullptr) {
+    *end++ = ':';
+    end = write_seconds(seconds, true, end);
+  }
+  if (end == nullptr)
+    return "  " + std::string(format_result("%2.0f:%04.1f/%s", {minutes, seconds, unit}).text);
+  *end++ = '/';
+  std::memcpy(end, unit, 2);
+  return std::string(text, static_cast<std::size_t>(end + 2 - text));
 }
 
 ResultText heading(const BandSpacing& spacing, double split_percent) {
@@ -41,123 +64,154 @@ ResultText heading(const BandSpacing& spacing, double split_percent) {
                        {spacing.every, unit, split_percent});
 }
 
-// "%2.0f" and "%02.0f" of the whole numbers 0 to 99, written once by the
-// number texts: a band's rows are mostly such hours, minutes and labels,
-// and only their seconds need a conversion of their own.
-class WholeNumberTexts {
- public:
-  WholeNumberTexts() {
-    for (int n = 0; n < COUNT; ++n) {
-      spaced_[n] = format_result("%2.0f", {static_cast<double>(n)}).text;
-      zero_padded_[n] = format_result("%02.0f", {static_cast<double>(n)}).text;
-    }
-  }
-
-  // Appends the text of `value` as "%2.0f" (or "%02.0f"), from the table
-  // when it holds it, else written afresh.
-  void append(std::string& out, double value, bool zero_padded) const {
-    if (value >= 0 && value < COUNT && value == static_cast<double>(static_cast<int>(value))) {
-      out += (zero_padded ? zero_padded_ : spaced_)[static_cast<int>(value)];
-      return;
-    }
-    const ResultText text = format_result(zero_padded ? "%02.0f" : "%2.0f", {value});
-    out.append(text.text, text.length);
-  }
-
- private:
-  static constexpr int COUNT = 100;
-  std::string spaced_[COUNT];
-  std::string zero_padded_[COUNT];
-};
-
-const WholeNumberTexts& whole_number_texts() {
-  static const WholeNumberTexts texts;
-  return texts;
-}
-
-// The label, then what split_line (time_texts.h) writes after it: the time
-// right-aligned in eight characters, in its three formats, carried the same
-// way; whole hours and minutes come from the table.
-void append_split_time(std::string& out, double time_min) {
-  if (time_min == 0) {
-    out += "   --:--";
+// The heading, its whole numbers written directly.
+void write_heading(std::string& line, const BandSpacing& spacing, double split_percent) {
+  constexpr char START[] = "Pace band, every ";
+  constexpr std::size_t START_LENGTH = sizeof START - 1;
+  char text[START_LENGTH + SPACING_TEXT_CAPACITY + FIXED_TEXT_CAPACITY];
+  std::memcpy(text, START, START_LENGTH);
+  char* end = write_whole_number(spacing.every, 1, false, text + START_LENGTH);
+  if (end == nullptr) {
+    // A spacing outside the contract, written as it always was.
+    line = heading(spacing, split_percent).text;
     return;
   }
-  const WholeNumberTexts& whole = whole_number_texts();
-  double hours = 0;
-  double minutes = 0;
-  double seconds = 0;
-  split_minutes(time_min, hours, minutes, seconds);
-  if (hours == 0 && minutes < 10) {
-    out += ' ';
-    whole.append(out, minutes, false);
-    const ResultText text = format_result(TENTHS_OF_SECONDS, {seconds});
-    out.append(text.text, text.length);
+  std::memcpy(end, spacing.in_miles ? " mi, " : " km, ", 5);
+  end += 5;
+  if (split_percent == 0) {
+    std::memcpy(end, "even", 4);
+    line.assign(text, static_cast<std::size_t>(end + 4 - text));
     return;
   }
-  carry_whole_second(hours, minutes, seconds);
-  if (hours != 0) {
-    whole.append(out, hours, false);
-    out += ':';
-    whole.append(out, minutes, true);
-  } else {
-    out += "   ";
-    whole.append(out, minutes, false);
-  }
-  const ResultText text = format_result(WHOLE_SECONDS, {seconds});
-  out.append(text.text, text.length);
+  end += format_fixed(split_percent < 0 ? -split_percent : split_percent, SPLIT_PERCENT, end,
+                      FIXED_TEXT_CAPACITY);
+  line.assign(text, static_cast<std::size_t>(end - text));
+  line += split_percent < 0 ? "% negative split" : "% positive split";
 }
 
 class Band {
  public:
   Band(double distance_km, double goal_min, const BandSpacing& spacing, double split_percent)
-      : distance_km_(distance_km), goal_min_(goal_min) {
+      : distance_km_(distance_km), half_km_(distance_km * 0.5), goal_min_(goal_min) {
     const char* unit = spacing.in_miles ? "mi" : "km";
     const double unit_km = spacing.in_miles ? KM_PER_MILE : 1;
     const double first_half_slowing = -split_percent / PER_CENT;
     lead_min_ = goal_min * first_half_slowing;
     // Two paces a band: each written once.
-    first_half_pace_ = "  ";
-    first_half_pace_ += pace_text(goal_min * (1 + first_half_slowing) * (unit_km / distance_km), unit).text;
-    second_half_pace_ = "  ";
-    second_half_pace_ += pace_text(goal_min * (1 - first_half_slowing) * (unit_km / distance_km), unit).text;
+    paces_[0].text = pace_column(goal_min * (1 + first_half_slowing) * (unit_km / distance_km), unit);
+    paces_[1].text = pace_column(goal_min * (1 - first_half_slowing) * (unit_km / distance_km), unit);
+    for (Pace& pace : paces_) {
+      pace.fits = pace.text.size() >= SHORTEST_FAST_PACE && pace.text.size() <= PACE_CAPACITY;
+      if (pace.fits) std::memcpy(pace.buffer, pace.text.data(), pace.text.size());
+    }
   }
 
-  void add_row(std::vector<std::string>& lines, const std::string& label, double at_km) const {
-    const double half_km = distance_km_ * 0.5;
-    const double time_min = at_km == distance_km_
-                                ? goal_min_
-                                : goal_min_ * (at_km / distance_km_) +
-                                      lead_min_ * (std::fmin(at_km, distance_km_ - at_km) / distance_km_);
-    std::string line;
-    line.reserve(32);
-    line += label;
-    append_split_time(line, time_min);
-    line += at_km <= half_km ? first_half_pace_ : second_half_pace_;
-    lines.push_back(std::move(line));
+  // A row with a label of its own, eight characters.
+  void write_named_row(ReusedLines& rows, const char* label, double at_km) const {
+    write_row(
+        rows, at_km, [label](char* out) { std::memcpy(out, label, LABEL_LENGTH); },
+        [label] { return std::string(label, LABEL_LENGTH); });
+  }
+
+  // A mark's row, labelled " %2.0f km  " or " %2.0f mi  ": eight characters
+  // for the marks below 100, the only ones a race within the calculator's
+  // distances has; others are written by the general path.
+  void write_mark_row(ReusedLines& rows, double mark, const char* unit_label, double at_km) const {
+    constexpr double LARGEST_SHORT_MARK = 99;
+    const auto slow_label = [mark, unit_label] {
+      std::string label = " ";
+      char digits[WHOLE_NUMBER_TEXT_CAPACITY];
+      const char* const digits_end = write_whole_number(mark, 2, false, digits);
+      if (digits_end != nullptr) {
+        label.append(digits, static_cast<std::size_t>(digits_end - digits));
+      } else {
+        label += format_result("%2.0f", {mark}).text;
+      }
+      return label += unit_label;
+    };
+    std::uint64_t whole_mark = 0;
+    if (!(mark <= LARGEST_SHORT_MARK) || !whole_number_below_limit(mark, whole_mark)) {
+      write_row_slowly(rows.next(), slow_label(), at_km);
+      return;
+    }
+    write_row(
+        rows, at_km,
+        [whole_mark, unit_label](char* out) {
+          out[0] = ' ';
+          write_two_digits(static_cast<unsigned>(whole_mark), false, out + 1);
+          std::memcpy(out + 3, unit_label, LABEL_LENGTH - 3);
+        },
+        slow_label);
   }
 
  private:
+  struct Pace {
+    std::string text;
+    bool fits = false;  // in `buffer`
+    char buffer[PACE_CAPACITY] = {};
+  };
+
+  // The row written straight into its line where the fast path writes its
+  // time: the label, the time, the pace, each at its place; else by the
+  // general path.
+  template <typename WriteLabel, typename SlowLabel>
+  void write_row(ReusedLines& rows, double at_km, WriteLabel write_label, SlowLabel slow_label) const {
+    const Pace& pace = paces_[at_km <= half_km_ ? 0 : 1];
+    SplitTimeDigits digits;
+    if (!pace.fits || !split_time_digits(row_time_min(at_km), digits)) {
+      write_row_slowly(rows.next(), slow_label(), at_km);
+      return;
+    }
+    const std::size_t pace_length = pace.text.size();
+    std::string& line = rows.next_of_length(LABEL_LENGTH + SPLIT_TIME_LENGTH + pace_length);
+    char* const out = &line[0];
+    write_label(out);
+    write_split_time_digits(digits, out + LABEL_LENGTH);
+    char* const pace_out = out + LABEL_LENGTH + SPLIT_TIME_LENGTH;
+    // Two moves that overlap in the middle: 8 bytes each for a pace of 8 to
+    // 16 characters, 16 each up to 32.
+    if (pace_length <= 16) {
+      std::memcpy(pace_out, pace.buffer, 8);
+      std::memcpy(pace_out + pace_length - 8, pace.buffer + pace_length - 8, 8);
+    } else {
+      std::memcpy(pace_out, pace.buffer, 16);
+      std::memcpy(pace_out + pace_length - 16, pace.buffer + pace_length - 16, 16);
+    }
+  }
+
+  // A row by the general path, for any label.
+  void write_row_slowly(std::string& line, const std::string& label, double at_km) const {
+    line = label;
+    append_split_time(line, row_time_min(at_km));
+    line += paces_[at_km <= half_km_ ? 0 : 1].text;
+  }
+
+  double row_time_min(double at_km) const {
+    if (at_km == distance_km_) return goal_min_;
+    const double even_min = goal_min_ * (at_km / distance_km_);
+    // An even band's lead is a zero, whose product adds only a zero: that
+    // can change the sign of a zero time, which reads the same.
+    if (lead_min_ == 0) return even_min;
+    return even_min + lead_min_ * (std::fmin(at_km, distance_km_ - at_km) / distance_km_);
+  }
+
   double distance_km_;
+  double half_km_;
   double goal_min_;
   double lead_min_ = 0;
-  std::string first_half_pace_;
-  std::string second_half_pace_;
+  Pace paces_[2];  // the first half's, the second half's
 };
 
 }  // namespace
 
-std::vector<std::string> pace_band_lines(double distance_km, double goal_min, const BandSpacing& spacing,
-                                         double split_percent) {
+void pace_band_lines(double distance_km, double goal_min, const BandSpacing& spacing, double split_percent,
+                     std::vector<std::string>& lines) {
   const Band band(distance_km, goal_min, spacing, split_percent);
   const double unit_km = spacing.in_miles ? KM_PER_MILE : 1;
   const double half_km = distance_km * 0.5;
-  std::vector<std::string> lines;
-  lines.reserve(64);
-  lines.emplace_back(heading(spacing, split_percent).text);
-  const WholeNumberTexts& whole = whole_number_texts();
+  ReusedLines rows(lines);
+  write_heading(rows.next(), spacing, split_percent);
   const char* const unit_label = spacing.in_miles ? " mi  " : " km  ";
-  std::string label;
   bool halfway_shown = false;
   // A spacing under 1 (outside the contract) would never reach the finish:
   // no marks then, only halfway and the finish.
@@ -167,17 +221,21 @@ std::vector<std::string> pace_band_lines(double distance_km, double goal_min, co
     const double mark_km = mark * unit_km;
     if (!(distance_km - mark_km > ONE_METRE_KM)) break;
     if (!halfway_shown && mark_km + ONE_METRE_KM >= half_km) {
-      band.add_row(lines, HALFWAY_LABEL, half_km);
+      band.write_named_row(rows, HALFWAY_LABEL, half_km);
       halfway_shown = true;
     }
     if (std::fabs(mark_km - half_km) <= ONE_METRE_KM) continue;
-    label = ' ';
-    whole.append(label, mark, false);
-    label += unit_label;
-    band.add_row(lines, label, mark_km);
+    band.write_mark_row(rows, mark, unit_label, mark_km);
   }
-  if (!halfway_shown) band.add_row(lines, HALFWAY_LABEL, half_km);
-  band.add_row(lines, FINISH_LABEL, distance_km);
+  if (!halfway_shown) band.write_named_row(rows, HALFWAY_LABEL, half_km);
+  band.write_named_row(rows, FINISH_LABEL, distance_km);
+  rows.finish();
+}
+
+std::vector<std::string> pace_band_lines(double distance_km, double goal_min, const BandSpacing& spacing,
+                                         double split_percent) {
+  std::vector<std::string> lines;
+  pace_band_lines(distance_km, goal_min, spacing, split_percent, lines);
   return lines;
 }
 

@@ -17,14 +17,17 @@
 // the even band bit for bit and every band finishes on the goal exactly.
 // Each pace is scaled from the unrounded goal, never from a rounded row.
 //
-// Times follow split_line's formats and carries (time_texts.h); paces show
-// all their minutes and tenths of a second, carried at 59.94 s; a zero goal
-// (no prediction) shows "--:--" throughout.
+// Times follow split_line's formats and carries (time_texts.h), written by
+// split_time_text.h byte for byte as split_line writes them; paces show all
+// their minutes and tenths of a second, carried at 59.94 s; a zero goal (no
+// prediction) shows "--:--" throughout.
 //
 //   10 km, goal 40:00, every 1 km, 0 %   -> "Pace band, every 1 km, even",
-//       "  1 km    4:00.0   4:00.0/km", ..., "Halfway    20:00   4:00.0/km", ..., "Finish     40:00   4:00.0/km"
+//       "  1 km    4:00.0   4:00.0/km", ..., "Halfway    20:00   4:00.0/km", ...,
+//       "Finish     40:00   4:00.0/km"
 //   10 km, goal 40:00, every 1 km, -2 %  -> "Pace band, every 1 km, 2.0% negative split",
-//       "  1 km    4:04.8   4:04.8/km", ..., "Halfway    20:24   4:04.8/km", "  6 km     24:19   3:55.2/km", ...
+//       "  1 km    4:04.8   4:04.8/km", ..., "Halfway    20:24   4:04.8/km",
+//       "  6 km     24:19   3:55.2/km", ...
 #pragma once
 
 #include <string>
@@ -39,6 +42,13 @@ struct BandSpacing {
   bool in_miles = false;
 };
 
+// The band's lines written over `lines` (reused_lines.h: the strings of an
+// earlier band keep their capacity), for a front end that answers many
+// requests; the list is left holding exactly this band's lines.
+void pace_band_lines(double distance_km, double goal_min, const BandSpacing& spacing, double split_percent,
+                     std::vector<std::string>& lines);
+
+// The same lines in a new list.
 std::vector<std::string> pace_band_lines(double distance_km, double goal_min, const BandSpacing& spacing,
                                          double split_percent);
 

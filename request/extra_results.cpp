@@ -78,22 +78,41 @@ bool read_extra_texts(const ExtraTexts& texts, ExtraRequest& extras, std::string
   return true;
 }
 
-ExtraResults extra_results(const ExtraRequest& request, const AcceptedRequest* accepted,
-                           const std::function<void(const char* text)>& on_warning) {
-  ExtraResults results;
-  if (accepted == nullptr) return results;
-  if (request.splits) results.splits = splits_lines(*accepted);
+void extra_results(const ExtraRequest& request, const AcceptedRequest* accepted, ExtraResults& results,
+                   const std::function<void(const char* text)>& on_warning) {
+  results.distance_warnings.clear();
+  if (accepted == nullptr) {
+    results.splits.clear();
+    results.distances.clear();
+    results.band.clear();
+    return;
+  }
+  if (request.splits) {
+    splits_lines(*accepted, results.splits);
+  } else {
+    results.splits.clear();
+  }
   if (!request.distances.empty()) {
     auto warn = [&](const char* text) {
       results.distance_warnings.emplace_back(text);
       if (on_warning) on_warning(text);
     };
-    results.distances = distance_lines(*accepted, request.distances, warn);
+    distance_lines(*accepted, request.distances, warn, results.distances);
+  } else {
+    results.distances.clear();
   }
   if (request.band) {
-    results.band =
-        band_lines(*accepted, request.band_goal_min, request.band_spacing, request.band_split_percent);
+    band_lines(*accepted, request.band_goal_min, request.band_spacing, request.band_split_percent,
+               results.band);
+  } else {
+    results.band.clear();
   }
+}
+
+ExtraResults extra_results(const ExtraRequest& request, const AcceptedRequest* accepted,
+                           const std::function<void(const char* text)>& on_warning) {
+  ExtraResults results;
+  extra_results(request, accepted, results, on_warning);
   return results;
 }
 

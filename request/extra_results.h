@@ -54,6 +54,12 @@ bool read_extra_texts(const ExtraTexts& texts, ExtraRequest& extras, std::string
 ExtraResults extra_results(const ExtraRequest& request, const AcceptedRequest* accepted,
                            const std::function<void(const char* text)>& on_warning = nullptr);
 
+// The same texts written over `results`, whose lists keep their strings'
+// capacity from one request to the next (calculator/reused_lines.h): for a
+// front end that answers many requests. Lists not asked for are left empty.
+void extra_results(const ExtraRequest& request, const AcceptedRequest* accepted, ExtraResults& results,
+                   const std::function<void(const char* text)>& on_warning = nullptr);
+
 // The answer as answer_json writes it, with the keys of the extras asked
 // for after all of its own.
 std::string answer_json_with_extras(const Answer& answer, const ExtraRequest& request);

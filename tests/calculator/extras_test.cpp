@@ -105,6 +105,30 @@ TEST(Band, OverTheTargetOrTheRaceForItsPredictionOrAGoal) {
       (Texts{"Pace band, every 5 km, even", "Halfway    20:00   4:00.0/km", "Finish     40:00   4:00.0/km"}));
 }
 
+TEST(Extras, WrittenOverTheListsOfAnEarlierRequestAsNewOnes) {
+  // A front end keeps its lists from request to request: each written over
+  // another request's lines equals a new list, and splits written over
+  // splits keep their strings.
+  const AcceptedRequest fast = accepted_request({"5", KM, "", "20", "", "10", KM});
+  const AcceptedRequest no_speed = accepted_request({"10", KM, "", "", "313"});
+  const std::vector<ChosenDistance> distances = {{3, "3000m"}, {MARATHON_KM, "marathon"}};
+  const auto ignore = [](const char*) {};
+  Texts lines = {"a line of an earlier answer, long enough to be on the heap", "and another"};
+  for (const AcceptedRequest* accepted : {&fast, &no_speed, &fast}) {
+    splits_lines(*accepted, lines);
+    EXPECT_EQ(lines, splits_lines(*accepted));
+  }
+  const char* const row_storage = lines[12].data();
+  splits_lines(no_speed, lines);
+  EXPECT_EQ(lines[12].data(), row_storage);
+  for (const AcceptedRequest* accepted : {&fast, &no_speed}) {
+    band_lines(*accepted, 0, BandSpacing{1, true}, -3, lines);
+    EXPECT_EQ(lines, band_lines(*accepted, 0, BandSpacing{1, true}, -3));
+    distance_lines(*accepted, distances, ignore, lines);
+    EXPECT_EQ(lines, distance_lines(*accepted, distances, ignore));
+  }
+}
+
 TEST(ChosenDistances, EachPredictedAndLabelledAsGiven) {
   std::vector<std::string> warnings;
   auto warn = [&warnings](const char* text) { warnings.emplace_back(text); };

@@ -5,11 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "calculator/distance_text.h"
 #include "calculator/time_texts.h"
+#include "model/time_split.h"
+#include "numtext/result_text.h"
 
 namespace tavo {
 namespace {
@@ -175,6 +178,147 @@ TEST(PaceBand, RowTimesAreTheSplitLinesTexts) {
       EXPECT_EQ(time_part(lines[row]), split_line(label.c_str(), goal_min * (at_km / 10)).text) << goal_min;
     }
   }
+}
+
+TEST(PaceBand, EveryRowsTimeIsSplitLinesTextOfTheContractsTime) {
+  // The band writes its rows' times its own way; each must read as
+  // split_line writes the time the contract gives for the row's mark: goal *
+  // (d / D) + goal * s * (min(d, D - d) / D), the goal itself at the finish.
+  // Every goal from a minute to ten hours, 7.37 s apart, over races typed in
+  // both units, km and mile marks, even and split.
+  const struct {
+    double distance_km;
+    BandSpacing spacing;
+    double split_percent;
+  } bands[] = {
+      {MARATHON_KM, EVERY_KM, 0},
+      {MARATHON_KM, EVERY_MILE, -2},
+      {10, EVERY_KM, 3.5},
+      {distance_text_km("6.21371192237334", DistanceUnit::miles), EVERY_MILE, 0},
+      {distance_text_km("13.1", DistanceUnit::miles), {2, true}, -0.7},
+      {50, {5, false}, 12.5},
+  };
+  const double step_min = 7.37 / 60;
+  for (const auto& band : bands) {
+    const double unit_km = band.spacing.in_miles ? 1.609344 : 1;
+    const double half_km = band.distance_km * 0.5;
+    for (double goal_min = 1; goal_min <= 600; goal_min += step_min) {
+      const Texts lines = pace_band_lines(band.distance_km, goal_min, band.spacing, band.split_percent);
+      const double lead_min = goal_min * (-band.split_percent / 100);
+      for (std::size_t row = 1; row < lines.size(); ++row) {
+        const std::string& line = lines[row];
+        const std::string label = line.substr(0, 8);
+        const double at_km = label == "Finish  "   ? band.distance_km
+                             : label == "Halfway " ? half_km
+                                                   : std::stod(label) * unit_km;
+        const double time_min =
+            at_km == band.distance_km
+                ? goal_min
+                : goal_min * (at_km / band.distance_km) +
+                      lead_min * (std::fmin(at_km, band.distance_km - at_km) / band.distance_km);
+        const std::string expected = split_line(label.c_str(), time_min).text;
+        // Then the pace: the same text on every row of a half.
+        const std::string& pace_row = at_km <= half_km ? lines[1] : lines.back();
+        const std::string pace = pace_row.substr(pace_row.size() - 12);
+        ASSERT_EQ(line, expected + pace) << goal_min << " over " << band.distance_km;
+      }
+    }
+  }
+}
+
+// The band as the general text path writes it: every number through the
+// number texts, every time through split_line, from the contract's
+// arithmetic; the band's own writer must give the same bytes on its fast
+// paths and off them.
+Texts band_by_the_number_texts(double distance_km, double goal_min, const BandSpacing& spacing,
+                               double split_percent) {
+  const char* unit = spacing.in_miles ? "mi" : "km";
+  const double unit_km = spacing.in_miles ? 1.609344 : 1;
+  Texts lines;
+  if (split_percent == 0) {
+    lines.emplace_back(format_result("Pace band, every %1.0f %s, even", {spacing.every, unit}).text);
+  } else {
+    lines.emplace_back(format_result(split_percent < 0 ? "Pace band, every %1.0f %s, %1.1f%% negative split"
+                                                       : "Pace band, every %1.0f %s, %1.1f%% positive split",
+                                     {spacing.every, unit, std::fabs(split_percent)})
+                           .text);
+  }
+  const auto pace_text = [unit](double pace_min) {
+    if (pace_min == 0) return std::string("    --:--/") + unit;
+    double hours = 0;
+    double minutes = 0;
+    double seconds = 0;
+    split_minutes(pace_min, hours, minutes, seconds);
+    return "  " + std::string(format_result("%2.0f:%04.1f/%s", {hours * 60 + minutes, seconds, unit}).text);
+  };
+  const double slowing = -split_percent / 100;
+  const std::string first_pace = pace_text(goal_min * (1 + slowing) * (unit_km / distance_km));
+  const std::string second_pace = pace_text(goal_min * (1 - slowing) * (unit_km / distance_km));
+  const double half_km = distance_km * 0.5;
+  const auto row = [&](const std::string& label, double at_km) {
+    const double time_min =
+        at_km == distance_km ? goal_min
+                             : goal_min * (at_km / distance_km) +
+                                   goal_min * slowing * (std::fmin(at_km, distance_km - at_km) / distance_km);
+    lines.push_back(split_line(label.c_str(), time_min).text + (at_km <= half_km ? first_pace : second_pace));
+  };
+  bool halfway_shown = false;
+  for (double count = 1; spacing.every >= 1; count = count + 1) {
+    const double mark = count * spacing.every;
+    const double mark_km = mark * unit_km;
+    if (!(distance_km - mark_km > 0.001)) break;
+    if (!halfway_shown && mark_km + 0.001 >= half_km) {
+      row("Halfway ", half_km);
+      halfway_shown = true;
+    }
+    if (std::fabs(mark_km - half_km) <= 0.001) continue;
+    row(" " + std::string(format_result("%2.0f", {mark}).text) + " " + unit + "  ", mark_km);
+  }
+  if (!halfway_shown) row("Halfway ", half_km);
+  row("Finish  ", distance_km);
+  return lines;
+}
+
+TEST(PaceBand, TheSameBytesAsTheNumberTextsOnAndOffTheFastPaths) {
+  const struct {
+    const char* what;
+    double distance_km;
+    double goal_min;
+    BandSpacing spacing;
+    double split_percent;
+  } cases[] = {
+      {"a marathon's band", MARATHON_KM, 197 + 13.37 / 60, EVERY_KM, 0},
+      {"a negative split in miles", MARATHON_KM, 179 + 59.6 / 60, EVERY_MILE, -2},
+      {"marks of three digits", 150, 900, EVERY_KM, 0},
+      {"paces over 100 minutes and times over 100 hours", 150, 30000, EVERY_MILE, -3},
+      {"numbers past the digits' reach", 10, 1e9, {2, false}, 0},
+      {"a pace too long to be written straight in", 10, 1e16, EVERY_KM, 0},
+      {"times of a fraction of a second", 10, 0.001, EVERY_KM, 5.5},
+      {"a half marathon every 2 miles", distance_text_km("13.1", DistanceUnit::miles), 95.25, {2, true}, 5.5},
+      {"no goal", 5, 0, EVERY_KM, 0},
+      {"a goal that is not a number", 5, std::nan(""), EVERY_KM, 0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(pace_band_lines(c.distance_km, c.goal_min, c.spacing, c.split_percent),
+              band_by_the_number_texts(c.distance_km, c.goal_min, c.spacing, c.split_percent))
+        << c.what;
+  }
+}
+
+TEST(PaceBand, WrittenOverAnEarlierBandAsANewOne) {
+  // Each band written over the one before equals a new list's; a band as
+  // long as the one before writes into its strings, allocating none.
+  std::vector<std::string> lines = {"left from before"};
+  pace_band_lines(MARATHON_KM, 180, EVERY_KM, 0, lines);
+  EXPECT_EQ(lines, pace_band_lines(MARATHON_KM, 180, EVERY_KM, 0));
+  const char* const row_storage = lines[10].data();
+  pace_band_lines(MARATHON_KM, 200, EVERY_KM, 1, lines);
+  EXPECT_EQ(lines, pace_band_lines(MARATHON_KM, 200, EVERY_KM, 1));
+  EXPECT_EQ(lines[10].data(), row_storage);
+  pace_band_lines(5, 20, EVERY_KM, -2, lines);
+  EXPECT_EQ(lines, pace_band_lines(5, 20, EVERY_KM, -2));
+  pace_band_lines(MARATHON_KM, 0, EVERY_MILE, 0, lines);
+  EXPECT_EQ(lines, pace_band_lines(MARATHON_KM, 0, EVERY_MILE, 0));
 }
 
 }  // namespace

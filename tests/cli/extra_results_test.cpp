@@ -9,7 +9,9 @@
 #include <sstream>
 #include <string>
 
+#include "calculator/calculate.h"
 #include "calculator/distance_text.h"
+#include "calculator/memory_form.h"
 #include "cli/batch.h"
 #include "cli/roster.h"
 #include "request/answer_json.h"
@@ -115,6 +117,49 @@ TEST(ExtraJson, KeysOnlyWhenAskedAndTheAnswerOtherwiseUnchanged) {
   const std::string stopped_ending =
       "[\"Common Equivalents\"], \"splits\": [], \"distances\": [], \"distance_warnings\": [], \"band\": []}";
   EXPECT_EQ(stopped.substr(stopped.size() - stopped_ending.size()), stopped_ending);
+}
+
+TEST(ExtraResults, WrittenOverAnEarlierRequestsAsAnswersOfTheirOwn) {
+  // A front end keeps one ExtraResults from request to request: each answer
+  // written over the one before equals a fresh one, with the lists not asked
+  // for and the warnings of the request before gone.
+  const auto accepted_request = [](const FormEntries& typed) {
+    InMemoryForm form;
+    form.enter(typed);
+    AcceptedRequest accepted;
+    calculate(form, &accepted);
+    return accepted;
+  };
+  const AcceptedRequest fast = accepted_request({"5", false, "", "20", "", "10", false});
+  const AcceptedRequest slow = accepted_request({"5", false, "", "1e6", ""});  // predictions warn
+  const ExtraRequest everything = splits_and("3000m,marathon");
+  ExtraRequest distances_only;
+  distances_only.distances = everything.distances;
+  ExtraRequest band_only;
+  band_only.band = true;
+  band_only.band_spacing = {1, true};
+  band_only.band_split_percent = -1.5;
+  const struct {
+    const ExtraRequest* request;
+    const AcceptedRequest* accepted;
+  } answers[] = {
+      {&everything, &fast},   {&distances_only, &slow}, {&band_only, &fast},
+      {&everything, nullptr}, {&everything, &slow},     {&band_only, &slow},
+  };
+  ASSERT_FALSE(extra_results(distances_only, &slow).distance_warnings.empty()) << "the slow request warns";
+  ExtraResults kept;
+  int answer = 0;
+  for (const auto& a : answers) {
+    std::vector<std::string> heard;
+    extra_results(*a.request, a.accepted, kept, [&heard](const char* text) { heard.emplace_back(text); });
+    const ExtraResults fresh = extra_results(*a.request, a.accepted);
+    EXPECT_EQ(kept.splits, fresh.splits) << answer;
+    EXPECT_EQ(kept.distances, fresh.distances) << answer;
+    EXPECT_EQ(kept.distance_warnings, fresh.distance_warnings) << answer;
+    EXPECT_EQ(kept.band, fresh.band) << answer;
+    EXPECT_EQ(heard, fresh.distance_warnings) << answer;
+    ++answer;
+  }
 }
 
 TEST(ExtraColumns, TheRosterAddsThemBeforeItsWarnings) {
