@@ -7,8 +7,8 @@
 //
 // Hours and minutes are whole numbers after the split: their digits are
 // written directly, two to a field, when they are whole and below 100; the
-// seconds take the two-step rounding of the number texts, decided on one
-// product away from a tie and by fixed_rounding.h near one. A time the fast
+// seconds take the two-step rounding of the number texts by its fast path
+// (fixed_rounding.h). A time the fast
 // path does not cover (100 hours or more, not finite, a rounding neither
 // path can decide) is written by split_line itself, so every time reads the
 // same either way. The digits' steps are inline: they are the inner step of
@@ -58,30 +58,10 @@ inline constexpr std::uint64_t TWO_DIGITS_LIMIT = 100;
 inline constexpr std::uint64_t TENTHS_LIMIT = 1000;
 
 // Both roundings of the number texts (to 17 significant digits, then to
-// whole units of 1 / `units_per_second`, each half up) decided on one
-// product where that is plain: for 0 <= seconds < 1000 and 10 units a second
-// at most, the product seconds * units_per_second is within 1e-12 of the
-// exact one and of the 17 digits' (2^-40 and 0.5e-13 at most), so a product
-// whose fraction is not within 1e-9 of one half rounds as they both do. Ties
-// and everything else take fixed_rounding.h's path; false where that
-// cannot decide either, or for a million units or more.
+// whole units of 1 / `units_per_second`, each half up), by their own fast
+// path (fixed_rounding.h: no decimals and one decimal below 1000 take one
+// product); false where that cannot decide, or for a million units or more.
 inline bool round_seconds(double seconds, double units_per_second, std::uint64_t& units) {
-  constexpr double PLAIN_BELOW_SECONDS = 1000;
-  constexpr double CLEAR_OF_HALF = 1e-9;
-  if (seconds >= 0 && seconds < PLAIN_BELOW_SECONDS) {
-    const double product = seconds * units_per_second;
-    const auto whole_signed = static_cast<std::int64_t>(product);
-    const auto whole = static_cast<std::uint64_t>(whole_signed);
-    const double fraction = product - static_cast<double>(whole_signed);  // exact
-    if (fraction < 0.5 - CLEAR_OF_HALF) {
-      units = whole;
-      return true;
-    }
-    if (fraction > 0.5 + CLEAR_OF_HALF) {
-      units = whole + 1;
-      return true;
-    }
-  }
   return round_twice_fast(seconds, units_per_second == 1 ? 0 : 1, units) && units < SECONDS_UNITS_LIMIT;
 }
 

@@ -1,6 +1,8 @@
-// A split line's time written directly must read exactly as split_line
-// writes it: over a dense sweep of times (every format and carry), at the
-// carries' edges, and where the direct path hands over to split_line.
+// A time written directly must read exactly as its format strings write it
+// (a slow reference here, through the format strings' own path): the split
+// lines' times, and the equivalents' and split lines' texts that take them,
+// over a dense sweep of times (every format and carry), at the carries'
+// edges, and where the direct path hands over to the formats.
 #include "calculator/split_time_text.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +15,7 @@
 #include <string>
 
 #include "calculator/time_texts.h"
+#include "model/time_split.h"
 #include "numtext/result_text.h"
 
 namespace tavo {
@@ -24,7 +27,55 @@ std::string appended(double time_min) {
   return line;
 }
 
-std::string split_line_text(double time_min) { return split_line("label   ", time_min).text; }
+// A label and a time as the four format strings of a kind of line write
+// them, after the same split and carries.
+struct LineFormats {
+  const char* hours;
+  const char* minutes;
+  const char* tenths;
+  const char* no_time;
+};
+constexpr LineFormats SPLIT_LINE_FORMATS = {"%s%2.0f:%02.0f:%02.0f", "%s   %2.0f:%02.0f", "%s %2.0f:%04.1f",
+                                            "%s   --:--"};
+constexpr LineFormats EQUIVALENT_LINE_FORMATS = {"%s    %2.0f:%02.0f:%02.0f", "%s         %2.0f:%02.0f",
+                                                 "%s           %2.0f:%04.1f", "%s         --:--"};
+
+std::string formatted_line(const LineFormats& formats, const char* label, double time_min) {
+  if (time_min == 0) return format_result(formats.no_time, {label}).text;
+  double hours = 0;
+  double minutes = 0;
+  double seconds = 0;
+  split_minutes(time_min, hours, minutes, seconds);
+  if (hours == 0 && minutes < 10) return format_result(formats.tenths, {label, minutes, seconds}).text;
+  carry_whole_second(hours, minutes, seconds);
+  if (hours != 0) return format_result(formats.hours, {label, hours, minutes, seconds}).text;
+  return format_result(formats.minutes, {label, minutes, seconds}).text;
+}
+
+std::string split_line_text(double time_min) {
+  return formatted_line(SPLIT_LINE_FORMATS, "label   ", time_min);
+}
+
+// split_line and equivalent_line themselves, against the formats, and the
+// appended time: false after the first difference, which it reports.
+bool all_read_as_formatted(double time_min) {
+  const std::string expected = split_line_text(time_min);
+  const std::string lines[] = {appended(time_min), split_line("label   ", time_min).text};
+  for (const std::string& line : lines) {
+    if (line != expected) {
+      ADD_FAILURE() << std::hexfloat << time_min << ": \"" << line << "\" against \"" << expected << "\"";
+      return false;
+    }
+  }
+  const std::string equivalent = equivalent_line("  5 km  ", time_min).text;
+  const std::string expected_equivalent = formatted_line(EQUIVALENT_LINE_FORMATS, "  5 km  ", time_min);
+  if (equivalent != expected_equivalent) {
+    ADD_FAILURE() << std::hexfloat << time_min << ": \"" << equivalent << "\" against \""
+                  << expected_equivalent << "\"";
+    return false;
+  }
+  return true;
+}
 
 TEST(SplitTimeText, ReadsAsTheExamplesAndTheCarries) {
   const struct {
@@ -49,25 +100,21 @@ TEST(SplitTimeText, ReadsAsTheExamplesAndTheCarries) {
     std::string line;
     append_split_time(line, c.time_min);
     EXPECT_EQ(line, c.text) << c.time_min;
-    EXPECT_EQ(appended(c.time_min), split_line_text(c.time_min)) << c.time_min;
+    EXPECT_TRUE(all_read_as_formatted(c.time_min)) << c.time_min;
   }
 }
 
-TEST(SplitTimeText, EveryTimeFromAMinuteToTenHoursReadsAsSplitLine) {
+TEST(SplitTimeText, EveryTimeFromAMinuteToTenHoursReadsAsFormatted) {
   // 0.0137 s apart: every hundredth of a second's rounding, each carry.
   const double step_min = 0.0137 / 60;
   std::size_t compared = 0;
   for (double time_min = 1; time_min <= 600; time_min += step_min, ++compared) {
-    const std::string line = appended(time_min);
-    if (line != split_line_text(time_min)) {
-      ADD_FAILURE() << time_min << ": " << line << " against " << split_line_text(time_min);
-      return;
-    }
+    if (!all_read_as_formatted(time_min)) return;
   }
   EXPECT_GT(compared, 2600000u);
 }
 
-TEST(SplitTimeText, TimesNextToEachCarryReadAsSplitLine) {
+TEST(SplitTimeText, TimesNextToEachCarryReadAsFormatted) {
   // Ten doubles either side of each hundredth of a second of each minute,
   // under ten minutes (tenths) and over (whole seconds), and of each hour.
   for (const double whole_min : {0.0, 3.0, 9.0, 10.0, 41.0, 59.0, 119.0, 599.0, 5999.0}) {
@@ -75,27 +122,27 @@ TEST(SplitTimeText, TimesNextToEachCarryReadAsSplitLine) {
       double time_min = whole_min + hundredths / 6000.0;
       for (int i = 0; i < 10; ++i) time_min = std::nextafter(time_min, 0.0);
       for (int i = 0; i < 20; ++i, time_min = std::nextafter(time_min, 1e9)) {
-        ASSERT_EQ(appended(time_min), split_line_text(time_min)) << std::hexfloat << time_min;
+        ASSERT_TRUE(all_read_as_formatted(time_min));
       }
     }
   }
 }
 
-TEST(SplitTimeText, AnyDoubleReadsAsSplitLine) {
+TEST(SplitTimeText, AnyDoubleReadsAsFormatted) {
   // Random bit patterns: huge, tiny, not finite, negative; the direct path
-  // hands those over to split_line.
+  // hands those over to the formats.
   std::mt19937_64 random(20261213);
   for (int i = 0; i < 200000; ++i) {
     const std::uint64_t bits = random();
     double time_min = 0;
     std::memcpy(&time_min, &bits, sizeof time_min);
-    ASSERT_EQ(appended(time_min), split_line_text(time_min)) << std::hexfloat << time_min;
+    ASSERT_TRUE(all_read_as_formatted(time_min));
   }
   for (const double time_min :
        {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
         std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::max(),
         std::numeric_limits<double>::denorm_min(), 6e7, 5.9999999e7, 1e300}) {
-    EXPECT_EQ(appended(time_min), split_line_text(time_min)) << time_min;
+    EXPECT_TRUE(all_read_as_formatted(time_min)) << time_min;
   }
 }
 
