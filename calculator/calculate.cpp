@@ -75,7 +75,7 @@ void calculate(Form& form, AcceptedRequest* accepted) {
     return;
   }
   input.source_km = source_km;
-  form.set_text(ResultField::index_line, format_result(INDEX_LINE, {input.index}).text);
+  set_result_text(form, ResultField::index_line, format_result(INDEX_LINE, {input.index}));
 
   show_race_pace_and_training(form, input);
   const double target_min = show_target_and_equivalents(form, input);

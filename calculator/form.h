@@ -17,6 +17,8 @@
 
 #include <cstddef>
 
+#include "numtext/result_text.h"
+
 namespace tavo {
 
 inline constexpr std::size_t FIELD_TEXT_CAPACITY = 80;
@@ -37,11 +39,31 @@ class Form {
   virtual void focus(TextField field) = 0;
   virtual void warn(const char* text) = 0;
 
+  // set_text and list_append of a text whose length the caller has (its NUL
+  // at text[length]): the in-memory form stores it without measuring it
+  // again; any other form takes it as set_text or list_append.
+  virtual void set_text_of_length(ResultField field, const char* text, std::size_t length) {
+    static_cast<void>(length);
+    set_text(field, text);
+  }
+  virtual void list_append_of_length(List list, const char* line, std::size_t length) {
+    static_cast<void>(length);
+    list_append(list, line);
+  }
+
  protected:
   Form() = default;
   Form(const Form&) = default;
   Form& operator=(const Form&) = default;
   ~Form() = default;
 };
+
+// A result text into a field or onto a list, with its length.
+inline void set_result_text(Form& form, ResultField field, const ResultText& text) {
+  form.set_text_of_length(field, text.text, text.length);
+}
+inline void append_result_line(Form& form, List list, const ResultText& line) {
+  form.list_append_of_length(list, line.text, line.length);
+}
 
 }  // namespace tavo

@@ -28,11 +28,11 @@ bool starts_with_ignoring_case(const std::string& line, const char* prefix) {
 // Resized and copied into rather than assigned: a line takes the storage
 // of the same line of the request before, mostly of the same length, so the
 // resize does nothing and the copy is all the work.
-void replace_text(std::string& stored, const char* text) {
-  const std::size_t length = std::strlen(text);
+void replace_text(std::string& stored, const char* text, std::size_t length) {
   stored.resize(length);
   std::memcpy(stored.data(), text, length);
 }
+void replace_text(std::string& stored, const char* text) { replace_text(stored, text, std::strlen(text)); }
 
 // The result field's text, in a const or a writable ShownResults.
 template <class Results>
@@ -126,7 +126,11 @@ void InMemoryForm::read_text(TextField field, char (&text)[FIELD_TEXT_CAPACITY])
 bool InMemoryForm::is_checked(Option option) { return checked_[index_of(option)]; }
 
 void InMemoryForm::set_text(ResultField field, const char* text) {
-  replace_text(result_of(shown_, field), text);
+  set_text_of_length(field, text, std::strlen(text));
+}
+
+void InMemoryForm::set_text_of_length(ResultField field, const char* text, std::size_t length) {
+  replace_text(result_of(shown_, field), text, length);
   ++change_count_;
 }
 
@@ -137,7 +141,11 @@ void InMemoryForm::list_reset(List list) {
 }
 
 void InMemoryForm::list_append(List list, const char* line) {
-  list_storage_[index_of(list)].append(list_lines(list), line);
+  list_append_of_length(list, line, std::strlen(line));
+}
+
+void InMemoryForm::list_append_of_length(List list, const char* line, std::size_t length) {
+  list_storage_[index_of(list)].append(list_lines(list), line, length);
   ++change_count_;
 }
 
@@ -175,13 +183,14 @@ void InMemoryForm::TextStorage::restart(std::vector<std::string>& texts) {
   next_spare_ = 0;
 }
 
-void InMemoryForm::TextStorage::append(std::vector<std::string>& texts, const char* text) {
+void InMemoryForm::TextStorage::append(std::vector<std::string>& texts, const char* text,
+                                       std::size_t length) {
   if (next_spare_ == spares_.size()) {
-    texts.emplace_back(text);
+    texts.emplace_back(text, length);
     return;
   }
   texts.push_back(std::move(spares_[next_spare_++]));
-  replace_text(texts.back(), text);
+  replace_text(texts.back(), text, length);
 }
 
 }  // namespace tavo

@@ -94,6 +94,8 @@ class InMemoryForm : public Form {
   void list_select_prefix(List list, const char* prefix) override;
   void focus(TextField field) override;
   void warn(const char* text) override;
+  void set_text_of_length(ResultField field, const char* text, std::size_t length) override;
+  void list_append_of_length(List list, const char* line, std::size_t length) override;
 
  private:
   // The storage of a list of texts, handed from one request to the next: a
@@ -102,7 +104,10 @@ class InMemoryForm : public Form {
   class TextStorage {
    public:
     void restart(std::vector<std::string>& texts);
-    void append(std::vector<std::string>& texts, const char* text);
+    void append(std::vector<std::string>& texts, const char* text, std::size_t length);
+    void append(std::vector<std::string>& texts, const char* text) {
+      append(texts, text, std::char_traits<char>::length(text));
+    }
 
    private:
     std::vector<std::string> spares_;

@@ -34,13 +34,19 @@ const ResultFormat PACE_PER_MILE("%2.0f:%04.1f per mile");
 const ResultFormat PACE_PER_KM(" %2.0f:%04.1f per km");
 
 void append_pace_line(Form& form, const PaceLine& line, bool has_speed, double pace_min) {
-  form.list_append(List::training_paces,
-                   has_speed ? training_pace_text(line.format, pace_min).text : line.no_speed_text);
+  if (!has_speed) {
+    form.list_append(List::training_paces, line.no_speed_text);
+    return;
+  }
+  append_result_line(form, List::training_paces, training_pace_text(line.format, pace_min));
 }
 
 void append_track_line(Form& form, const PaceLine& line, bool has_speed, double sec_per_400m) {
-  form.list_append(List::training_paces,
-                   has_speed ? format_result(line.format, {sec_per_400m}).text : line.no_speed_text);
+  if (!has_speed) {
+    form.list_append(List::training_paces, line.no_speed_text);
+    return;
+  }
+  append_result_line(form, List::training_paces, format_result(line.format, {sec_per_400m}));
 }
 
 }  // namespace
@@ -51,12 +57,12 @@ void show_race_pace_and_training(Form& form, const CalcInput& input) {
   double mile_min = 0;
   double mile_sec = 0;
   pace_per_mile(0, input.total_min, 0, input.source_km * MILES_PER_KM, mile_min, mile_sec);
-  form.set_text(ResultField::pace_per_mile, format_result(PACE_PER_MILE, {mile_min, mile_sec}).text);
+  set_result_text(form, ResultField::pace_per_mile, format_result(PACE_PER_MILE, {mile_min, mile_sec}));
 
   double km_min = 0;
   double km_sec = 0;
   mile_pace_to_km_pace(mile_min, mile_sec, km_min, km_sec);
-  form.set_text(ResultField::pace_per_km, format_result(PACE_PER_KM, {km_min, km_sec}).text);
+  set_result_text(form, ResultField::pace_per_km, format_result(PACE_PER_KM, {km_min, km_sec}));
 
   double easy_min_per_mile = 0;
   double threshold_min_per_mile = 0;

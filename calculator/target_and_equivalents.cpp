@@ -13,7 +13,7 @@ double show_target_and_equivalents(Form& form, const CalcInput& input) {
   if (input.target_km != 0) {
     target_min = predict_race_time(input.index, input.source_km, input.total_min, input.target_km, warn);
   }
-  form.set_text(ResultField::target_time, target_time_text(target_min).text);
+  set_result_text(form, ResultField::target_time, target_time_text(target_min));
 
   form.list_reset(List::equivalents);
   form.list_append(List::equivalents, EQUIVALENTS_HEADING);
@@ -21,7 +21,7 @@ double show_target_and_equivalents(Form& form, const CalcInput& input) {
   for (const EquivalentDistance& row : equivalent_distances) {
     const double predicted_min =
         predict_race_time(input.index, input.source_km, input.total_min, row.km, warn);
-    form.list_append(List::equivalents, equivalent_line(row.label, predicted_min).text);
+    append_result_line(form, List::equivalents, equivalent_line(row.label, predicted_min));
   }
   return target_min;
 }
