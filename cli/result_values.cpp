@@ -101,27 +101,17 @@ ResultColumn time_column(ResultColumn column) {
 }
 
 ResultColumn field_column(const char* name, std::string Answer::*field, const char* label) {
-  return {name, [field](const Answer& answer) { return &(answer.*field); }, label};
+  return {name, {field, nullptr, nullptr, 0}, label};
 }
 
 ResultColumn line_column(const char* name, std::vector<std::string> Answer::*list, std::size_t line,
                          std::string label) {
-  return {name,
-          [list, line](const Answer& answer) -> const std::string* {
-            const std::vector<std::string>& lines = answer.*list;
-            return line < lines.size() ? &lines[line] : nullptr;
-          },
-          std::move(label)};
+  return {name, {nullptr, list, nullptr, line}, std::move(label)};
 }
 
 ResultColumn extra_line_column(std::string name, std::vector<std::string> ExtraResults::*list,
                                std::size_t line, std::string label) {
-  return {std::move(name),
-          [list, line](const Answer& answer) -> const std::string* {
-            const std::vector<std::string>& lines = answer.extras.*list;
-            return line < lines.size() ? &lines[line] : nullptr;
-          },
-          std::move(label)};
+  return {std::move(name), {nullptr, nullptr, list, line}, std::move(label)};
 }
 
 // The splits list: its heading, then sections of a heading and split lines,
@@ -239,7 +229,7 @@ std::vector<ResultColumn> extra_result_columns(const ExtraRequest& extras) {
     columns.push_back(time_column(extra_line_column(word, &ExtraResults::distances, i + 1, word)));
   }
   if (extras.band) {
-    ResultColumn band{"band", [](const Answer&) -> const std::string* { return nullptr; }, ""};
+    ResultColumn band{"band", {}, ""};
     band.compose = compose_band;
     columns.push_back(std::move(band));
   }

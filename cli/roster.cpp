@@ -169,7 +169,7 @@ class Roster {
     if (distance_text.empty()) {
       add_message("no distance");
       readable = false;
-    } else if (!parse_short_distance(std::string(distance_text), distance, error)) {
+    } else if (!parse_short_distance(distance_text, distance, error)) {
       add_message(error);
       readable = false;
     }
@@ -177,13 +177,13 @@ class Roster {
     if (time_text.empty()) {
       add_message("no time");
       readable = false;
-    } else if (!parse_short_time(std::string(time_text), time, error)) {
+    } else if (!parse_short_time(time_text, time, error)) {
       add_message(error);
       readable = false;
     }
     const std::string_view target_text =
         columns_.target ? trimmed(cell(*columns_.target)) : std::string_view();
-    if (!target_text.empty() && !parse_short_distance(std::string(target_text), target, error, "target")) {
+    if (!target_text.empty() && !parse_short_distance(target_text, target, error, "target")) {
       add_message(error);
       readable = false;
     }
@@ -209,19 +209,21 @@ class Roster {
     }
     if (answer == nullptr) status_ = 1;
 
-    cells_.clear();
-    for (std::size_t i = 0; i < header_size_; ++i) cells_.push_back({cell(i)});
-    for (std::size_t c = 0; c < result_columns_.size(); ++c) {
+    // The row's cells, as many as the header line's (sized there), set in
+    // place.
+    CsvCell* at = cells_.data();
+    for (std::size_t i = 0; i < header_size_; ++i) *at++ = {cell(i)};
+    for (std::size_t c = 0; c < result_columns_.size(); ++c, ++at) {
       const ResultColumn& column = result_columns_[c];
       if (answer == nullptr) {
-        cells_.push_back({});
+        *at = {};
         continue;
       }
       // A time's hour goes before it (result_values.h).
       const std::string_view value = column.value(*answer, composed_values_[c]);
-      cells_.push_back({value, column.is_time ? hours_prefix(value) : std::string_view()});
+      *at = {value, column.is_time ? hours_prefix(value) : std::string_view()};
     }
-    cells_.push_back({messages_});
+    *at = {messages_};
     line_.clear();
     write_line();
   }
