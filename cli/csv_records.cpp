@@ -35,6 +35,7 @@ struct Reader {
   bool after_carriage_return = false;
   bool at_record_start = true;
   long record_line = 1;
+  bool one_line_records = true;  // read_one_line_record used where it can be
 
   void end_cell(const void* data, std::size_t length) {
     if (stopped) return;
@@ -98,12 +99,69 @@ void end_cell(void* data, std::size_t length, void* reader) {
 
 void end_record(int terminator, void* reader) { static_cast<Reader*>(reader)->end_record(terminator); }
 
+bool is_line_break(char c) { return c == '\n' || c == '\r'; }
+
+// A record on one line, read without libcsv, whose machine takes a call and
+// a dozen branches a byte: its cells plain, or quoted (quotes doubled) and
+// closed on the line, each ended by a comma or the line's break, as libcsv
+// reads them. Anything else (a quote in a plain cell, text after a closing
+// quote, a quote not closed on this line) gives false with no record read,
+// and libcsv reads the line, its errors included. Only for a line that
+// starts a record, where libcsv holds nothing.
+bool read_one_line_record(Reader& reader, const char* piece, std::size_t length) {
+  const char* const line_end = piece + length - 1;  // the line's break
+  const char* at = piece;
+  const auto give_up = [&reader] {
+    reader.count = 0;
+    reader.record_bytes = 0;
+    return false;
+  };
+  for (;;) {
+    if (at != line_end && *at == '"') {
+      if (reader.count == reader.cells.size()) reader.cells.emplace_back();
+      std::string& cell = reader.cells[reader.count];
+      cell.clear();
+      ++at;
+      for (;;) {
+        const auto* quote =
+            static_cast<const char*>(std::memchr(at, '"', static_cast<std::size_t>(line_end - at)));
+        if (quote == nullptr) return give_up();
+        cell.append(at, static_cast<std::size_t>(quote - at));
+        at = quote + 1;
+        if (at == line_end || *at != '"') break;
+        cell += '"';
+        ++at;
+      }
+      if (at != line_end && *at != ',') return give_up();
+      // The piece is shorter than the record limit: the cells fit in it.
+      ++reader.count;
+      reader.record_bytes += cell.size() + 1;
+    } else {
+      const char* const start = at;
+      while (at != line_end && *at != ',') {
+        if (*at == '"') return give_up();
+        ++at;
+      }
+      reader.end_cell(start, static_cast<std::size_t>(at - start));
+    }
+    if (at == line_end) break;
+    ++at;  // the comma
+  }
+  reader.end_record(*line_end == '\r' ? CSV_CR : CSV_LF);
+  return true;
+}
+
 // Feeds one piece, which holds no line break but at its end.
 void parse_piece(csv_parser& parser, Reader& reader, const char* piece, std::size_t length) {
   // A record starts with its first piece that is not an empty line.
-  if (reader.at_record_start && !(length == 1 && (piece[0] == '\n' || piece[0] == '\r'))) {
+  if (reader.at_record_start && !(length == 1 && is_line_break(piece[0]))) {
     reader.record_line = reader.line;
     reader.at_record_start = false;
+    if (reader.one_line_records && is_line_break(piece[length - 1]) &&
+        read_one_line_record(reader, piece, length)) {
+      if (!reader.stopped) reader.count_lines(piece, length);
+      return;
+    }
   }
   const std::size_t parsed = csv_parse(&parser, piece, length, end_cell, end_record, &reader);
   if (reader.stopped) return;
@@ -124,6 +182,11 @@ void parse_piece(csv_parser& parser, Reader& reader, const char* piece, std::siz
 }  // namespace
 
 CsvReading read_csv(std::istream& in, const std::function<bool(const CsvRecord& record)>& on_record) {
+  return read_csv(in, on_record, true);
+}
+
+CsvReading read_csv(std::istream& in, const std::function<bool(const CsvRecord& record)>& on_record,
+                    bool one_line_records) {
   CsvReading reading;
   csv_parser parser;
   if (csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI) != 0) {
@@ -135,7 +198,7 @@ CsvReading read_csv(std::istream& in, const std::function<bool(const CsvRecord& 
   csv_set_space_func(&parser, is_no_space);
   csv_set_realloc_func(&parser, realloc_within_limit);
 
-  Reader reader{on_record, {}, 0, 0, 0, false, false, {}, 1, 0, false, true, 1};
+  Reader reader{on_record, {}, 0, 0, 0, false, false, {}, 1, 0, false, true, 1, one_line_records};
   char chunk[1 << 16];
   bool first_chunk = true;
   while (!reader.stopped) {

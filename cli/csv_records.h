@@ -53,6 +53,11 @@ struct CsvReading {
 // Calls `on_record` for each record in order, until the input ends, an error
 // stops the reading, or `on_record` returns false.
 CsvReading read_csv(std::istream& in, const std::function<bool(const CsvRecord& record)>& on_record);
+// The same reading; with `one_line_records` false, libcsv reads every byte
+// (the reading that the faster one, for a record on one line, is checked
+// against).
+CsvReading read_csv(std::istream& in, const std::function<bool(const CsvRecord& record)>& on_record,
+                    bool one_line_records);
 
 void append_csv_field(std::string& out, std::string_view field);
 
