@@ -275,19 +275,19 @@ void append_csv_field(std::string& out, std::string_view field) {
   csv_write(&out[start], quoted_size, field.data(), field.size());
 }
 
-void append_csv_row(std::string& out, const std::vector<CsvCell>& cells, std::string_view line_end) {
-  // Room for every cell quoted, its quotes doubled; cut back to what was
-  // written. A cell with a prefix needs no check: its text is plain.
+std::size_t csv_row_most_size(const std::vector<CsvCell>& cells, std::string_view line_end) {
+  // Every cell quoted, its quotes doubled.
   std::size_t most_size = line_end.size() + cells.size();
   for (const CsvCell& cell : cells) most_size += cell.prefix.size() + 2 * cell.text.size() + 2;
-  const std::size_t start = out.size();
-  out.resize(start + most_size);
-  char* const begin = &out[start];
-  char* at = begin;
+  return most_size;
+}
+
+char* write_csv_row(char* at, const std::vector<CsvCell>& cells, std::string_view line_end) {
   for (std::size_t i = 0; i < cells.size(); ++i) {
     const CsvCell& cell = cells[i];
     if (i > 0) *at++ = ',';
     if (!cell.prefix.empty()) {
+      // A cell with a prefix needs no check: its text is plain.
       std::memcpy(at, cell.prefix.data(), cell.prefix.size());
       at += cell.prefix.size();
     } else if (needs_quotes(cell.text)) {
@@ -299,8 +299,15 @@ void append_csv_row(std::string& out, const std::vector<CsvCell>& cells, std::st
     at += cell.text.size();
   }
   std::memcpy(at, line_end.data(), line_end.size());
-  at += line_end.size();
-  out.resize(start + static_cast<std::size_t>(at - begin));
+  return at + line_end.size();
+}
+
+void append_csv_row(std::string& out, const std::vector<CsvCell>& cells, std::string_view line_end) {
+  // Room for the most it can take, cut back to what was written.
+  const std::size_t start = out.size();
+  out.resize(start + csv_row_most_size(cells, line_end));
+  char* const end = write_csv_row(&out[start], cells, line_end);
+  out.resize(static_cast<std::size_t>(end - out.data()));
 }
 
 }  // namespace tavo::cli

@@ -71,5 +71,9 @@ struct CsvCell {
 // The cells as one record, comma-parted, each quoted as append_csv_field
 // quotes it, then `line_end`: the string grows once.
 void append_csv_row(std::string& out, const std::vector<CsvCell>& cells, std::string_view line_end);
+// The same row written at `at`, which has room for csv_row_most_size bytes
+// (every cell quoted, its quotes doubled); gives where it ends.
+std::size_t csv_row_most_size(const std::vector<CsvCell>& cells, std::string_view line_end);
+char* write_csv_row(char* at, const std::vector<CsvCell>& cells, std::string_view line_end);
 
 }  // namespace tavo::cli

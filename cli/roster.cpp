@@ -224,8 +224,11 @@ class Roster {
       *at = {value, column.is_time ? hours_prefix(value) : std::string_view()};
     }
     *at = {messages_};
-    line_.clear();
-    write_line();
+    // Into a buffer that only grows: no string resized for each row.
+    const std::size_t most_size = csv_row_most_size(cells_, line_end_);
+    if (row_bytes_.size() < most_size) row_bytes_.resize(most_size);
+    const char* const end = write_csv_row(row_bytes_.data(), cells_, line_end_);
+    out_.write(row_bytes_.data(), end - row_bytes_.data());
   }
 
   void add_message(std::string_view message) {
@@ -250,6 +253,7 @@ class Roster {
   int status_ = 0;
   // Reused from row to row.
   std::string line_;
+  std::vector<char> row_bytes_;
   std::vector<CsvCell> cells_;
   std::string messages_;
   Request request_;
