@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 
 namespace tavo::cli {
 
@@ -22,7 +23,11 @@ int is_no_space(unsigned char) { return 0; }
 
 struct Reader {
   const std::function<bool(const CsvRecord&)>& on_record;
-  std::vector<std::string> cells;
+  // The record's cells: views of the input where it holds them as they
+  // are, else of `owned` (a deque: its strings stay where they are as it
+  // grows).
+  std::vector<std::string_view> cells;
+  std::deque<std::string> owned;
   std::size_t count = 0;
   std::size_t record_bytes = 0;
   long number = 0;
@@ -44,8 +49,24 @@ struct Reader {
       fail_too_long();
       return;
     }
-    if (count == cells.size()) cells.emplace_back();
-    cells[count++].assign(static_cast<const char*>(data), length);
+    set_cell(count++, std::string_view(static_cast<const char*>(data), length));
+  }
+
+  // The cell's bytes copied, to outlive the buffer they are in.
+  std::string& owned_cell(std::size_t index) {
+    while (owned.size() <= index) owned.emplace_back();
+    return owned[index];
+  }
+
+  void set_cell(std::size_t index, std::string_view text) {
+    std::string& copy = owned_cell(index);
+    copy.assign(text);
+    set_view(index, copy);
+  }
+
+  void set_view(std::size_t index, std::string_view text) {
+    if (index == cells.size()) cells.emplace_back();
+    cells[index] = text;
   }
 
   void end_record(int terminator) {
@@ -101,54 +122,75 @@ void end_record(int terminator, void* reader) { static_cast<Reader*>(reader)->en
 
 bool is_line_break(char c) { return c == '\n' || c == '\r'; }
 
-// A record on one line, read without libcsv, whose machine takes a call and
-// a dozen branches a byte: its cells plain, or quoted (quotes doubled) and
-// closed on the line, each ended by a comma or the line's break, as libcsv
-// reads them. Anything else (a quote in a plain cell, text after a closing
-// quote, a quote not closed on this line) gives false with no record read,
-// and libcsv reads the line, its errors included. Only for a line that
-// starts a record, where libcsv holds nothing.
-bool read_one_line_record(Reader& reader, const char* piece, std::size_t length) {
-  const char* const line_end = piece + length - 1;  // the line's break
-  const char* at = piece;
-  const auto give_up = [&reader] {
-    reader.count = 0;
-    reader.record_bytes = 0;
-    return false;
-  };
+// Bytes that end a plain cell or stop its reading, and those that end a
+// quoted cell's run of bytes.
+struct ByteSet {
+  bool contains[256] = {};
+  constexpr ByteSet(std::string_view bytes) {
+    for (const char byte : bytes) contains[static_cast<unsigned char>(byte)] = true;
+  }
+};
+constexpr ByteSet PLAIN_CELL_ENDS(",\"\r\n");
+constexpr ByteSet QUOTED_RUN_ENDS("\"\r\n");
+
+// A record on one line, from `line` (where a record starts) up to `end`,
+// read without libcsv, whose machine takes a call and a dozen branches a
+// byte: its cells plain, or quoted (quotes doubled) and closed on the
+// line, each ended by a comma or the line's break, as libcsv reads them.
+// The cells are views of the input but for a quoted one with a doubled
+// quote. Gives the bytes read, its line break included; 0, with no record
+// read, for anything else (an empty line, a quote in a plain cell, text
+// after a closing quote, a quote or the line not ended before `end`),
+// which libcsv then reads, its errors included. The line is shorter than
+// the record limit: the reader's chunk is.
+std::size_t read_one_line_record(Reader& reader, const char* const line, const char* const end) {
+  const char* at = line;
+  if (is_line_break(*at)) return 0;
+  std::size_t count = 0;
   for (;;) {
-    if (at != line_end && *at == '"') {
-      if (reader.count == reader.cells.size()) reader.cells.emplace_back();
-      std::string& cell = reader.cells[reader.count];
-      cell.clear();
-      ++at;
+    if (at == end) return 0;
+    if (*at == '"') {
+      const char* const start = ++at;
+      bool doubled_quote = false;
       for (;;) {
-        const auto* quote =
-            static_cast<const char*>(std::memchr(at, '"', static_cast<std::size_t>(line_end - at)));
-        if (quote == nullptr) return give_up();
-        cell.append(at, static_cast<std::size_t>(quote - at));
-        at = quote + 1;
-        if (at == line_end || *at != '"') break;
-        cell += '"';
+        while (at != end && !QUOTED_RUN_ENDS.contains[static_cast<unsigned char>(*at)]) ++at;
+        if (at == end || *at != '"') return 0;
+        ++at;
+        if (at == end || *at != '"') break;
+        doubled_quote = true;
         ++at;
       }
-      if (at != line_end && *at != ',') return give_up();
-      // The piece is shorter than the record limit: the cells fit in it.
-      ++reader.count;
-      reader.record_bytes += cell.size() + 1;
+      if (at == end || (*at != ',' && !is_line_break(*at))) return 0;
+      const std::string_view quoted(start, static_cast<std::size_t>(at - 1 - start));
+      if (!doubled_quote) {
+        reader.set_view(count, quoted);
+      } else {
+        std::string& cell = reader.owned_cell(count);
+        cell.clear();
+        for (std::size_t i = 0; i < quoted.size(); ++i) {
+          cell += quoted[i];
+          if (quoted[i] == '"') ++i;  // the quote that doubles it
+        }
+        reader.set_view(count, cell);
+      }
     } else {
       const char* const start = at;
-      while (at != line_end && *at != ',') {
-        if (*at == '"') return give_up();
-        ++at;
-      }
-      reader.end_cell(start, static_cast<std::size_t>(at - start));
+      while (at != end && !PLAIN_CELL_ENDS.contains[static_cast<unsigned char>(*at)]) ++at;
+      if (at == end || *at == '"') return 0;
+      reader.set_view(count, std::string_view(start, static_cast<std::size_t>(at - start)));
     }
-    if (at == line_end) break;
-    ++at;  // the comma
+    ++count;
+    if (*at != ',') break;
+    ++at;
   }
-  reader.end_record(*line_end == '\r' ? CSV_CR : CSV_LF);
-  return true;
+  // At the line's break.
+  const std::size_t length = static_cast<std::size_t>(at + 1 - line);
+  reader.count = count;
+  reader.record_line = reader.line;
+  reader.at_record_start = false;
+  reader.end_record(*at == '\r' ? CSV_CR : CSV_LF);
+  if (!reader.stopped) reader.count_lines(line, length);
+  return length;
 }
 
 // Feeds one piece, which holds no line break but at its end.
@@ -157,11 +199,6 @@ void parse_piece(csv_parser& parser, Reader& reader, const char* piece, std::siz
   if (reader.at_record_start && !(length == 1 && is_line_break(piece[0]))) {
     reader.record_line = reader.line;
     reader.at_record_start = false;
-    if (reader.one_line_records && is_line_break(piece[length - 1]) &&
-        read_one_line_record(reader, piece, length)) {
-      if (!reader.stopped) reader.count_lines(piece, length);
-      return;
-    }
   }
   const std::size_t parsed = csv_parse(&parser, piece, length, end_cell, end_record, &reader);
   if (reader.stopped) return;
@@ -198,7 +235,7 @@ CsvReading read_csv(std::istream& in, const std::function<bool(const CsvRecord& 
   csv_set_space_func(&parser, is_no_space);
   csv_set_realloc_func(&parser, realloc_within_limit);
 
-  Reader reader{on_record, {}, 0, 0, 0, false, false, {}, 1, 0, false, true, 1, one_line_records};
+  Reader reader{on_record, {}, {}, 0, 0, 0, false, false, {}, 1, 0, false, true, 1, one_line_records};
   char chunk[1 << 16];
   bool first_chunk = true;
   while (!reader.stopped) {
@@ -214,6 +251,11 @@ CsvReading read_csv(std::istream& in, const std::function<bool(const CsvRecord& 
     first_chunk = false;
     const char* const end = start + length;
     while (start < end && !reader.stopped) {
+      if (reader.at_record_start && reader.one_line_records) {
+        const std::size_t read = read_one_line_record(reader, start, end);
+        start += read;
+        if (read != 0) continue;
+      }
       const char* piece_end = start;
       while (piece_end < end && *piece_end != '\n' && *piece_end != '\r') ++piece_end;
       if (piece_end < end) ++piece_end;

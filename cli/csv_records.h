@@ -37,7 +37,8 @@ namespace tavo::cli {
 inline constexpr std::size_t MAX_RECORD_BYTES = 1 << 20;
 
 struct CsvRecord {
-  const std::vector<std::string>& cells;  // the first `count` are this record's
+  // The first `count` are this record's, valid while `on_record` runs.
+  const std::vector<std::string_view>& cells;
   std::size_t count;
   long number;                 // 1 for the first record
   long line;                   // the line it starts on, 1 for the first

@@ -21,7 +21,7 @@ std::string reading_of(const std::string& input, bool one_line_records, long sto
       [&](const CsvRecord& record) {
         seen += "#" + std::to_string(record.number) + " line " + std::to_string(record.line) +
                 (record.ends_with_crlf ? " cr" : "") + (record.after_byte_order_mark ? " bom" : "") + ":";
-        for (std::size_t i = 0; i < record.count; ++i) seen += "[" + record.cells[i] + "]";
+        for (std::size_t i = 0; i < record.count; ++i) seen += "[" + std::string(record.cells[i]) + "]";
         seen += "\n";
         return record.number != stop_after;
       },
