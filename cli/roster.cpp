@@ -162,7 +162,7 @@ class Roster {
     };
     bool readable = true;
     ShortDistance distance;
-    ShortTime time;
+    ShortTimeParts time;
     ShortDistance target{"", true};
     std::string error;
     const std::string_view distance_text = trimmed(cell(columns_.distance));
@@ -193,9 +193,9 @@ class Roster {
       // Field by field, moved: the request's strings are reused row to row.
       request_.distance = std::move(distance.text);
       request_.distance_in_miles = distance.in_miles;
-      request_.hours = std::move(time.hours);
-      request_.minutes = std::move(time.minutes);
-      request_.seconds = std::move(time.seconds);
+      request_.hours.assign(time.hours);
+      request_.minutes.assign(time.minutes);
+      request_.seconds.assign(time.seconds);
       request_.target = std::move(target.text);
       request_.target_in_miles = target.in_miles;
       form_.start(request_);

@@ -113,7 +113,7 @@ bool parse_short_distance(std::string_view word, ShortDistance& distance, std::s
   return false;
 }
 
-bool parse_short_time(std::string_view word, ShortTime& time, std::string& error) {
+bool parse_short_time(std::string_view word, ShortTimeParts& time, std::string& error) {
   // Two or three parts parted by colons; a fourth makes the word unreadable.
   std::string_view parts[3];
   std::size_t part_count = 0;
@@ -138,16 +138,21 @@ bool parse_short_time(std::string_view word, ShortTime& time, std::string& error
         "cannot read the time " + quoted_word(word) + ": give it as [h:]m:s, for example 20:00 or 3:10:00";
     return false;
   }
-  // Field by field: a reused time keeps its strings' room.
   if (part_count == 3) {
-    time.hours.assign(parts[0]);
-    time.minutes.assign(parts[1]);
-    time.seconds.assign(parts[2]);
+    time = {parts[0], parts[1], parts[2]};
   } else {
-    time.hours.clear();
-    time.minutes.assign(parts[0]);
-    time.seconds.assign(parts[1]);
+    time = {{}, parts[0], parts[1]};
   }
+  return true;
+}
+
+bool parse_short_time(std::string_view word, ShortTime& time, std::string& error) {
+  ShortTimeParts parts;
+  if (!parse_short_time(word, parts, error)) return false;
+  // Field by field: a reused time keeps its strings' room.
+  time.hours.assign(parts.hours);
+  time.minutes.assign(parts.minutes);
+  time.seconds.assign(parts.seconds);
   return true;
 }
 

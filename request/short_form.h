@@ -40,6 +40,14 @@ struct ShortTime {
 bool parse_short_distance(std::string_view word, ShortDistance& distance, std::string& error,
                           const char* what = "distance");
 bool parse_short_time(std::string_view word, ShortTime& time, std::string& error);
+// The same reading, each part a view of the word ("20:00" -> "", "20",
+// "00"): for a caller that copies the parts where it keeps them.
+struct ShortTimeParts {
+  std::string_view hours;
+  std::string_view minutes;
+  std::string_view seconds;
+};
+bool parse_short_time(std::string_view word, ShortTimeParts& time, std::string& error);
 
 // Digits with at least one digit and, when `fraction_allowed`, at most one
 // decimal point: the numbers of the short form's words.
