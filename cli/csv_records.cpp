@@ -318,10 +318,9 @@ void append_csv_field(std::string& out, std::string_view field) {
 }
 
 std::size_t csv_row_most_size(const std::vector<CsvCell>& cells, std::string_view line_end) {
-  // Every cell quoted, its quotes doubled.
-  std::size_t most_size = line_end.size() + cells.size();
-  for (const CsvCell& cell : cells) most_size += cell.prefix.size() + 2 * cell.text.size() + 2;
-  return most_size;
+  std::size_t text_bytes = 0;
+  for (const CsvCell& cell : cells) text_bytes += cell.prefix.size() + cell.text.size();
+  return csv_row_room(text_bytes, cells.size(), line_end);
 }
 
 char* write_csv_row(char* at, const std::vector<CsvCell>& cells, std::string_view line_end) {

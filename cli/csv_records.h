@@ -75,6 +75,11 @@ void append_csv_row(std::string& out, const std::vector<CsvCell>& cells, std::st
 // The same row written at `at`, which has room for csv_row_most_size bytes
 // (every cell quoted, its quotes doubled); gives where it ends.
 std::size_t csv_row_most_size(const std::vector<CsvCell>& cells, std::string_view line_end);
+// The same, from the bytes of all the cells' texts and prefixes.
+inline std::size_t csv_row_room(std::size_t text_bytes, std::size_t cell_count, std::string_view line_end) {
+  // Each text's bytes doubled (as quotes are), its quotes and a comma.
+  return 2 * text_bytes + 3 * cell_count + line_end.size();
+}
 char* write_csv_row(char* at, const std::vector<CsvCell>& cells, std::string_view line_end);
 
 }  // namespace tavo::cli

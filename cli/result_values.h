@@ -37,6 +37,9 @@ std::string_view with_hours(std::string_view value, std::string& scratch);
 // What with_hours writes before the value: "0:", "0:0" or nothing. A value
 // given a prefix is digits, colons and a point.
 std::string_view hours_prefix(std::string_view value);
+// The same rule, byte by byte from the start: what hours_prefix's quicker
+// look at one or two minute digits is checked against.
+std::string_view hours_prefix_by_scan(std::string_view value);
 
 // Where in an answer a column's text is: a field, or a line of one of its
 // lists (a list too short has none).

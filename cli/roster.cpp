@@ -211,8 +211,13 @@ class Roster {
 
     // The row's cells, as many as the header line's (sized there), set in
     // place.
+    // Their bytes counted as they are set, for the room the row needs.
     CsvCell* at = cells_.data();
-    for (std::size_t i = 0; i < header_size_; ++i) *at++ = {cell(i)};
+    std::size_t text_bytes = 0;
+    for (std::size_t i = 0; i < header_size_; ++i, ++at) {
+      *at = {cell(i)};
+      text_bytes += at->text.size();
+    }
     for (std::size_t c = 0; c < result_columns_.size(); ++c, ++at) {
       const ResultColumn& column = result_columns_[c];
       if (answer == nullptr) {
@@ -222,10 +227,12 @@ class Roster {
       // A time's hour goes before it (result_values.h).
       const std::string_view value = column.value(*answer, composed_values_[c]);
       *at = {value, column.is_time ? hours_prefix(value) : std::string_view()};
+      text_bytes += value.size() + at->prefix.size();
     }
     *at = {messages_};
+    text_bytes += messages_.size();
     // Into a buffer that only grows: no string resized for each row.
-    const std::size_t most_size = csv_row_most_size(cells_, line_end_);
+    const std::size_t most_size = csv_row_room(text_bytes, cells_.size(), line_end_);
     if (row_bytes_.size() < most_size) row_bytes_.resize(most_size);
     const char* const end = write_csv_row(row_bytes_.data(), cells_, line_end_);
     out_.write(row_bytes_.data(), end - row_bytes_.data());
