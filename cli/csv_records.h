@@ -1,5 +1,7 @@
 // CSV in and out, by libcsv: records read from a stream, fields written with
-// quotes where a reader needs them.
+// quotes where a reader needs them. A record on one line whose cells are
+// plain or quoted and closed on it (most records) is read without libcsv,
+// cell for cell as libcsv reads it; libcsv reads everything else.
 //
 // Reading: fields may be quoted (commas, quotes doubled, line breaks
 // inside), records end with CRLF, LF or CR, a UTF-8 byte-order mark at the
