@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 
 namespace tavo::cli {
 
@@ -22,7 +23,11 @@ int is_no_space(unsigned char) { return 0; }
 
 struct Reader {
   const std::function<bool(const CsvRecord&)>& on_record;
-  std::vector<std::string> cells;
+  // The record's cells: views of the input where it holds them as they
+  // are, else of `owned` (a deque: its strings stay where they are as it
+  // grows).
+  std::vector<std::string_view> cells;
+  std::deque<std::string> owned;
   std::size_t count = 0;
   std::size_t record_bytes = 0;
   long number = 0;
@@ -35,6 +40,7 @@ struct Reader {
   bool after_carriage_return = false;
   bool at_record_start = true;
   long record_line = 1;
+  bool one_line_records = true;  // read_one_line_record used where it can be
 
   void end_cell(const void* data, std::size_t length) {
     if (stopped) return;
@@ -43,8 +49,24 @@ struct Reader {
       fail_too_long();
       return;
     }
-    if (count == cells.size()) cells.emplace_back();
-    cells[count++].assign(static_cast<const char*>(data), length);
+    set_cell(count++, std::string_view(static_cast<const char*>(data), length));
+  }
+
+  // The cell's bytes copied, to outlive the buffer they are in.
+  std::string& owned_cell(std::size_t index) {
+    while (owned.size() <= index) owned.emplace_back();
+    return owned[index];
+  }
+
+  void set_cell(std::size_t index, std::string_view text) {
+    std::string& copy = owned_cell(index);
+    copy.assign(text);
+    set_view(index, copy);
+  }
+
+  void set_view(std::size_t index, std::string_view text) {
+    if (index == cells.size()) cells.emplace_back();
+    cells[index] = text;
   }
 
   void end_record(int terminator) {
@@ -98,10 +120,83 @@ void end_cell(void* data, std::size_t length, void* reader) {
 
 void end_record(int terminator, void* reader) { static_cast<Reader*>(reader)->end_record(terminator); }
 
+bool is_line_break(char c) { return c == '\n' || c == '\r'; }
+
+// Bytes that end a plain cell or stop its reading, and those that end a
+// quoted cell's run of bytes.
+struct ByteSet {
+  bool contains[256] = {};
+  constexpr ByteSet(std::string_view bytes) {
+    for (const char byte : bytes) contains[static_cast<unsigned char>(byte)] = true;
+  }
+};
+constexpr ByteSet PLAIN_CELL_ENDS(",\"\r\n");
+constexpr ByteSet QUOTED_RUN_ENDS("\"\r\n");
+
+// A record on one line, from `line` (where a record starts) up to `end`,
+// read without libcsv, whose machine takes a call and a dozen branches a
+// byte: its cells plain, or quoted (quotes doubled) and closed on the
+// line, each ended by a comma or the line's break, as libcsv reads them.
+// The cells are views of the input but for a quoted one with a doubled
+// quote. Gives the bytes read, its line break included; 0, with no record
+// read, for anything else (an empty line, a quote in a plain cell, text
+// after a closing quote, a quote or the line not ended before `end`),
+// which libcsv then reads, its errors included. The line is shorter than
+// the record limit: the reader's chunk is.
+std::size_t read_one_line_record(Reader& reader, const char* const line, const char* const end) {
+  const char* at = line;
+  if (is_line_break(*at)) return 0;
+  std::size_t count = 0;
+  for (;;) {
+    if (at == end) return 0;
+    if (*at == '"') {
+      const char* const start = ++at;
+      bool doubled_quote = false;
+      for (;;) {
+        while (at != end && !QUOTED_RUN_ENDS.contains[static_cast<unsigned char>(*at)]) ++at;
+        if (at == end || *at != '"') return 0;
+        ++at;
+        if (at == end || *at != '"') break;
+        doubled_quote = true;
+        ++at;
+      }
+      if (at == end || (*at != ',' && !is_line_break(*at))) return 0;
+      const std::string_view quoted(start, static_cast<std::size_t>(at - 1 - start));
+      if (!doubled_quote) {
+        reader.set_view(count, quoted);
+      } else {
+        std::string& cell = reader.owned_cell(count);
+        cell.clear();
+        for (std::size_t i = 0; i < quoted.size(); ++i) {
+          cell += quoted[i];
+          if (quoted[i] == '"') ++i;  // the quote that doubles it
+        }
+        reader.set_view(count, cell);
+      }
+    } else {
+      const char* const start = at;
+      while (at != end && !PLAIN_CELL_ENDS.contains[static_cast<unsigned char>(*at)]) ++at;
+      if (at == end || *at == '"') return 0;
+      reader.set_view(count, std::string_view(start, static_cast<std::size_t>(at - start)));
+    }
+    ++count;
+    if (*at != ',') break;
+    ++at;
+  }
+  // At the line's break.
+  const std::size_t length = static_cast<std::size_t>(at + 1 - line);
+  reader.count = count;
+  reader.record_line = reader.line;
+  reader.at_record_start = false;
+  reader.end_record(*at == '\r' ? CSV_CR : CSV_LF);
+  if (!reader.stopped) reader.count_lines(line, length);
+  return length;
+}
+
 // Feeds one piece, which holds no line break but at its end.
 void parse_piece(csv_parser& parser, Reader& reader, const char* piece, std::size_t length) {
   // A record starts with its first piece that is not an empty line.
-  if (reader.at_record_start && !(length == 1 && (piece[0] == '\n' || piece[0] == '\r'))) {
+  if (reader.at_record_start && !(length == 1 && is_line_break(piece[0]))) {
     reader.record_line = reader.line;
     reader.at_record_start = false;
   }
@@ -124,6 +219,11 @@ void parse_piece(csv_parser& parser, Reader& reader, const char* piece, std::siz
 }  // namespace
 
 CsvReading read_csv(std::istream& in, const std::function<bool(const CsvRecord& record)>& on_record) {
+  return read_csv(in, on_record, true);
+}
+
+CsvReading read_csv(std::istream& in, const std::function<bool(const CsvRecord& record)>& on_record,
+                    bool one_line_records) {
   CsvReading reading;
   csv_parser parser;
   if (csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI) != 0) {
@@ -135,7 +235,7 @@ CsvReading read_csv(std::istream& in, const std::function<bool(const CsvRecord& 
   csv_set_space_func(&parser, is_no_space);
   csv_set_realloc_func(&parser, realloc_within_limit);
 
-  Reader reader{on_record, {}, 0, 0, 0, false, false, {}, 1, 0, false, true, 1};
+  Reader reader{on_record, {}, {}, 0, 0, 0, false, false, {}, 1, 0, false, true, 1, one_line_records};
   char chunk[1 << 16];
   bool first_chunk = true;
   while (!reader.stopped) {
@@ -151,6 +251,11 @@ CsvReading read_csv(std::istream& in, const std::function<bool(const CsvRecord& 
     first_chunk = false;
     const char* const end = start + length;
     while (start < end && !reader.stopped) {
+      if (reader.at_record_start && reader.one_line_records) {
+        const std::size_t read = read_one_line_record(reader, start, end);
+        start += read;
+        if (read != 0) continue;
+      }
       const char* piece_end = start;
       while (piece_end < end && *piece_end != '\n' && *piece_end != '\r') ++piece_end;
       if (piece_end < end) ++piece_end;
@@ -212,19 +317,18 @@ void append_csv_field(std::string& out, std::string_view field) {
   csv_write(&out[start], quoted_size, field.data(), field.size());
 }
 
-void append_csv_row(std::string& out, const std::vector<CsvCell>& cells, std::string_view line_end) {
-  // Room for every cell quoted, its quotes doubled; cut back to what was
-  // written. A cell with a prefix needs no check: its text is plain.
-  std::size_t most_size = line_end.size() + cells.size();
-  for (const CsvCell& cell : cells) most_size += cell.prefix.size() + 2 * cell.text.size() + 2;
-  const std::size_t start = out.size();
-  out.resize(start + most_size);
-  char* const begin = &out[start];
-  char* at = begin;
+std::size_t csv_row_most_size(const std::vector<CsvCell>& cells, std::string_view line_end) {
+  std::size_t text_bytes = 0;
+  for (const CsvCell& cell : cells) text_bytes += cell.prefix.size() + cell.text.size();
+  return csv_row_room(text_bytes, cells.size(), line_end);
+}
+
+char* write_csv_row(char* at, const std::vector<CsvCell>& cells, std::string_view line_end) {
   for (std::size_t i = 0; i < cells.size(); ++i) {
     const CsvCell& cell = cells[i];
     if (i > 0) *at++ = ',';
     if (!cell.prefix.empty()) {
+      // A cell with a prefix needs no check: its text is plain.
       std::memcpy(at, cell.prefix.data(), cell.prefix.size());
       at += cell.prefix.size();
     } else if (needs_quotes(cell.text)) {
@@ -236,8 +340,15 @@ void append_csv_row(std::string& out, const std::vector<CsvCell>& cells, std::st
     at += cell.text.size();
   }
   std::memcpy(at, line_end.data(), line_end.size());
-  at += line_end.size();
-  out.resize(start + static_cast<std::size_t>(at - begin));
+  return at + line_end.size();
+}
+
+void append_csv_row(std::string& out, const std::vector<CsvCell>& cells, std::string_view line_end) {
+  // Room for the most it can take, cut back to what was written.
+  const std::size_t start = out.size();
+  out.resize(start + csv_row_most_size(cells, line_end));
+  char* const end = write_csv_row(&out[start], cells, line_end);
+  out.resize(static_cast<std::size_t>(end - out.data()));
 }
 
 }  // namespace tavo::cli

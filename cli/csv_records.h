@@ -1,5 +1,7 @@
 // CSV in and out, by libcsv: records read from a stream, fields written with
-// quotes where a reader needs them.
+// quotes where a reader needs them. A record on one line whose cells are
+// plain or quoted and closed on it (most records) is read without libcsv,
+// cell for cell as libcsv reads it; libcsv reads everything else.
 //
 // Reading: fields may be quoted (commas, quotes doubled, line breaks
 // inside), records end with CRLF, LF or CR, a UTF-8 byte-order mark at the
@@ -37,7 +39,8 @@ namespace tavo::cli {
 inline constexpr std::size_t MAX_RECORD_BYTES = 1 << 20;
 
 struct CsvRecord {
-  const std::vector<std::string>& cells;  // the first `count` are this record's
+  // The first `count` are this record's, valid while `on_record` runs.
+  const std::vector<std::string_view>& cells;
   std::size_t count;
   long number;                 // 1 for the first record
   long line;                   // the line it starts on, 1 for the first
@@ -53,6 +56,11 @@ struct CsvReading {
 // Calls `on_record` for each record in order, until the input ends, an error
 // stops the reading, or `on_record` returns false.
 CsvReading read_csv(std::istream& in, const std::function<bool(const CsvRecord& record)>& on_record);
+// The same reading; with `one_line_records` false, libcsv reads every byte
+// (the reading that the faster one, for a record on one line, is checked
+// against).
+CsvReading read_csv(std::istream& in, const std::function<bool(const CsvRecord& record)>& on_record,
+                    bool one_line_records);
 
 void append_csv_field(std::string& out, std::string_view field);
 
@@ -66,5 +74,14 @@ struct CsvCell {
 // The cells as one record, comma-parted, each quoted as append_csv_field
 // quotes it, then `line_end`: the string grows once.
 void append_csv_row(std::string& out, const std::vector<CsvCell>& cells, std::string_view line_end);
+// The same row written at `at`, which has room for csv_row_most_size bytes
+// (every cell quoted, its quotes doubled); gives where it ends.
+std::size_t csv_row_most_size(const std::vector<CsvCell>& cells, std::string_view line_end);
+// The same, from the bytes of all the cells' texts and prefixes.
+inline std::size_t csv_row_room(std::size_t text_bytes, std::size_t cell_count, std::string_view line_end) {
+  // Each text's bytes doubled (as quotes are), its quotes and a comma.
+  return 2 * text_bytes + 3 * cell_count + line_end.size();
+}
+char* write_csv_row(char* at, const std::vector<CsvCell>& cells, std::string_view line_end);
 
 }  // namespace tavo::cli

@@ -67,9 +67,14 @@ std::string_view value_after_label(std::string_view text, std::string_view label
   return text.substr(start, first<true>(text, start) - start);
 }
 
+namespace {
+
+bool is_digit(char c) { return static_cast<unsigned char>(c - '0') < 10; }
+
+}  // namespace
+
 // In one pass: minutes, a colon, two digits of seconds, maybe a fraction.
-std::string_view hours_prefix(std::string_view value) {
-  const auto is_digit = [](char c) { return static_cast<unsigned char>(c - '0') < 10; };
+std::string_view hours_prefix_by_scan(std::string_view value) {
   const char* at = value.data();
   const char* const end = at + value.size();
   while (at != end && is_digit(*at)) ++at;
@@ -83,6 +88,30 @@ std::string_view hours_prefix(std::string_view value) {
     if (at != end) return {};
   }
   return minute_digits == 1 ? std::string_view("0:0", 3) : std::string_view("0:", 2);
+}
+
+// The calculator's times have one or two minute digits: the colon is
+// looked for where it then stands, and each byte checked once, in place.
+std::string_view hours_prefix(std::string_view value) {
+  const char* const v = value.data();
+  const std::size_t size = value.size();
+  std::size_t colon;
+  if (size >= 4 && v[1] == ':') {
+    colon = 1;
+  } else if (size >= 5 && v[2] == ':' && is_digit(v[1])) {
+    colon = 2;
+  } else {
+    return hours_prefix_by_scan(value);
+  }
+  if (!is_digit(v[0]) || !is_digit(v[colon + 1]) || !is_digit(v[colon + 2])) return {};
+  std::size_t at = colon + 3;
+  if (at != size) {
+    if (v[at] != '.' || size - at < 2) return {};
+    for (++at; at != size; ++at) {
+      if (!is_digit(v[at])) return {};
+    }
+  }
+  return colon == 1 ? std::string_view("0:0", 3) : std::string_view("0:", 2);
 }
 
 std::string_view with_hours(std::string_view value, std::string& scratch) {
@@ -101,27 +130,17 @@ ResultColumn time_column(ResultColumn column) {
 }
 
 ResultColumn field_column(const char* name, std::string Answer::*field, const char* label) {
-  return {name, [field](const Answer& answer) { return &(answer.*field); }, label};
+  return {name, {field, nullptr, nullptr, 0}, label};
 }
 
 ResultColumn line_column(const char* name, std::vector<std::string> Answer::*list, std::size_t line,
                          std::string label) {
-  return {name,
-          [list, line](const Answer& answer) -> const std::string* {
-            const std::vector<std::string>& lines = answer.*list;
-            return line < lines.size() ? &lines[line] : nullptr;
-          },
-          std::move(label)};
+  return {name, {nullptr, list, nullptr, line}, std::move(label)};
 }
 
 ResultColumn extra_line_column(std::string name, std::vector<std::string> ExtraResults::*list,
                                std::size_t line, std::string label) {
-  return {std::move(name),
-          [list, line](const Answer& answer) -> const std::string* {
-            const std::vector<std::string>& lines = answer.extras.*list;
-            return line < lines.size() ? &lines[line] : nullptr;
-          },
-          std::move(label)};
+  return {std::move(name), {nullptr, nullptr, list, line}, std::move(label)};
 }
 
 // The splits list: its heading, then sections of a heading and split lines,
@@ -239,7 +258,7 @@ std::vector<ResultColumn> extra_result_columns(const ExtraRequest& extras) {
     columns.push_back(time_column(extra_line_column(word, &ExtraResults::distances, i + 1, word)));
   }
   if (extras.band) {
-    ResultColumn band{"band", [](const Answer&) -> const std::string* { return nullptr; }, ""};
+    ResultColumn band{"band", {}, ""};
     band.compose = compose_band;
     columns.push_back(std::move(band));
   }

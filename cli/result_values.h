@@ -37,11 +37,33 @@ std::string_view with_hours(std::string_view value, std::string& scratch);
 // What with_hours writes before the value: "0:", "0:0" or nothing. A value
 // given a prefix is digits, colons and a point.
 std::string_view hours_prefix(std::string_view value);
+// The same rule, byte by byte from the start: what hours_prefix's quicker
+// look at one or two minute digits is checked against.
+std::string_view hours_prefix_by_scan(std::string_view value);
+
+// Where in an answer a column's text is: a field, or a line of one of its
+// lists (a list too short has none).
+struct AnswerText {
+  std::string Answer::*field = nullptr;
+  std::vector<std::string> Answer::*list = nullptr;
+  std::vector<std::string> ExtraResults::*extra_list = nullptr;
+  std::size_t line = 0;
+
+  // Null when the answer has none. Read for each cell of each row: no call
+  // through a function object.
+  const std::string* operator()(const Answer& answer) const {
+    if (field != nullptr) return &(answer.*field);
+    const std::vector<std::string>* lines = list != nullptr         ? &(answer.*list)
+                                            : extra_list != nullptr ? &(answer.extras.*extra_list)
+                                                                    : nullptr;
+    return lines != nullptr && line < lines->size() ? &(*lines)[line] : nullptr;
+  }
+};
 
 struct ResultColumn {
   std::string name;
-  // The answer's text that holds the value; null when the answer has none.
-  std::function<const std::string*(const Answer&)> text;
+  // The answer's text that holds the value.
+  AnswerText text;
   std::string label;
   // Set instead of `text` for a value made of several texts' values.
   std::function<void(const Answer&, std::string& value)> compose = nullptr;

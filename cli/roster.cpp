@@ -162,14 +162,14 @@ class Roster {
     };
     bool readable = true;
     ShortDistance distance;
-    ShortTime time;
+    ShortTimeParts time;
     ShortDistance target{"", true};
     std::string error;
     const std::string_view distance_text = trimmed(cell(columns_.distance));
     if (distance_text.empty()) {
       add_message("no distance");
       readable = false;
-    } else if (!parse_short_distance(std::string(distance_text), distance, error)) {
+    } else if (!parse_short_distance(distance_text, distance, error)) {
       add_message(error);
       readable = false;
     }
@@ -177,13 +177,13 @@ class Roster {
     if (time_text.empty()) {
       add_message("no time");
       readable = false;
-    } else if (!parse_short_time(std::string(time_text), time, error)) {
+    } else if (!parse_short_time(time_text, time, error)) {
       add_message(error);
       readable = false;
     }
     const std::string_view target_text =
         columns_.target ? trimmed(cell(*columns_.target)) : std::string_view();
-    if (!target_text.empty() && !parse_short_distance(std::string(target_text), target, error, "target")) {
+    if (!target_text.empty() && !parse_short_distance(target_text, target, error, "target")) {
       add_message(error);
       readable = false;
     }
@@ -193,9 +193,9 @@ class Roster {
       // Field by field, moved: the request's strings are reused row to row.
       request_.distance = std::move(distance.text);
       request_.distance_in_miles = distance.in_miles;
-      request_.hours = std::move(time.hours);
-      request_.minutes = std::move(time.minutes);
-      request_.seconds = std::move(time.seconds);
+      request_.hours.assign(time.hours);
+      request_.minutes.assign(time.minutes);
+      request_.seconds.assign(time.seconds);
       request_.target = std::move(target.text);
       request_.target_in_miles = target.in_miles;
       form_.start(request_);
@@ -209,21 +209,33 @@ class Roster {
     }
     if (answer == nullptr) status_ = 1;
 
-    cells_.clear();
-    for (std::size_t i = 0; i < header_size_; ++i) cells_.push_back({cell(i)});
-    for (std::size_t c = 0; c < result_columns_.size(); ++c) {
+    // The row's cells, as many as the header line's (sized there), set in
+    // place.
+    // Their bytes counted as they are set, for the room the row needs.
+    CsvCell* at = cells_.data();
+    std::size_t text_bytes = 0;
+    for (std::size_t i = 0; i < header_size_; ++i, ++at) {
+      *at = {cell(i)};
+      text_bytes += at->text.size();
+    }
+    for (std::size_t c = 0; c < result_columns_.size(); ++c, ++at) {
       const ResultColumn& column = result_columns_[c];
       if (answer == nullptr) {
-        cells_.push_back({});
+        *at = {};
         continue;
       }
       // A time's hour goes before it (result_values.h).
       const std::string_view value = column.value(*answer, composed_values_[c]);
-      cells_.push_back({value, column.is_time ? hours_prefix(value) : std::string_view()});
+      *at = {value, column.is_time ? hours_prefix(value) : std::string_view()};
+      text_bytes += value.size() + at->prefix.size();
     }
-    cells_.push_back({messages_});
-    line_.clear();
-    write_line();
+    *at = {messages_};
+    text_bytes += messages_.size();
+    // Into a buffer that only grows: no string resized for each row.
+    const std::size_t most_size = csv_row_room(text_bytes, cells_.size(), line_end_);
+    if (row_bytes_.size() < most_size) row_bytes_.resize(most_size);
+    const char* const end = write_csv_row(row_bytes_.data(), cells_, line_end_);
+    out_.write(row_bytes_.data(), end - row_bytes_.data());
   }
 
   void add_message(std::string_view message) {
@@ -248,6 +260,7 @@ class Roster {
   int status_ = 0;
   // Reused from row to row.
   std::string line_;
+  std::vector<char> row_bytes_;
   std::vector<CsvCell> cells_;
   std::string messages_;
   Request request_;

@@ -21,13 +21,13 @@ bool is_plain_number(std::string_view text, bool fraction_allowed) {
   return any_digit;
 }
 
-std::string quoted_word(const std::string& word) {
+std::string quoted_word(std::string_view word) {
   constexpr std::size_t SHOWN_BYTES = 40;
-  if (word.size() <= SHOWN_BYTES + 20) return "\"" + word + "\"";
+  if (word.size() <= SHOWN_BYTES + 20) return "\"" + std::string(word) + "\"";
   std::size_t end = SHOWN_BYTES;
   // Back off over UTF-8 continuation bytes to the start of a character.
   while (end > 0 && (static_cast<unsigned char>(word[end]) & 0xC0) == 0x80) --end;
-  return "\"" + word.substr(0, end) + "...\" (" + std::to_string(word.size()) + " bytes)";
+  return "\"" + std::string(word.substr(0, end)) + "...\" (" + std::to_string(word.size()) + " bytes)";
 }
 
 namespace {
@@ -51,7 +51,7 @@ std::string metres_as_km_text(const std::string& metres) {
 
 }  // namespace
 
-bool parse_short_distance(const std::string& word, ShortDistance& distance, std::string& error,
+bool parse_short_distance(std::string_view word, ShortDistance& distance, std::string& error,
                           const char* what) {
   // The word's letters compared in lower case, in place: no lower-case copy.
   const auto ends_with = [&word](std::string_view lower_name) {
@@ -94,7 +94,7 @@ bool parse_short_distance(const std::string& word, ShortDistance& distance, std:
                                         {"km", Unit::km},       {"k", Unit::km},       {"m", Unit::metres}};
   for (const Suffix& suffix : SUFFIXES) {
     if (word.size() <= suffix.text.size() || !ends_with(suffix.text)) continue;
-    std::string_view number = std::string_view(word).substr(0, word.size() - suffix.text.size());
+    std::string_view number = word.substr(0, word.size() - suffix.text.size());
     // One space may part the number from its unit.
     if (number.size() > 1 && number.back() == ' ') number.remove_suffix(1);
     if (!is_plain_number(number, true)) break;
@@ -113,13 +113,13 @@ bool parse_short_distance(const std::string& word, ShortDistance& distance, std:
   return false;
 }
 
-bool parse_short_time(const std::string& word, ShortTime& time, std::string& error) {
+bool parse_short_time(std::string_view word, ShortTimeParts& time, std::string& error) {
   // Two or three parts parted by colons; a fourth makes the word unreadable.
   std::string_view parts[3];
   std::size_t part_count = 0;
   bool readable = true;
   const std::string_view whole = word;
-  for (std::string::size_type start = 0;;) {
+  for (std::string_view::size_type start = 0;;) {
     if (part_count == std::size(parts)) {
       readable = false;
       break;
@@ -139,10 +139,20 @@ bool parse_short_time(const std::string& word, ShortTime& time, std::string& err
     return false;
   }
   if (part_count == 3) {
-    time = {std::string(parts[0]), std::string(parts[1]), std::string(parts[2])};
+    time = {parts[0], parts[1], parts[2]};
   } else {
-    time = {"", std::string(parts[0]), std::string(parts[1])};
+    time = {{}, parts[0], parts[1]};
   }
+  return true;
+}
+
+bool parse_short_time(std::string_view word, ShortTime& time, std::string& error) {
+  ShortTimeParts parts;
+  if (!parse_short_time(word, parts, error)) return false;
+  // Field by field: a reused time keeps its strings' room.
+  time.hours.assign(parts.hours);
+  time.minutes.assign(parts.minutes);
+  time.seconds.assign(parts.seconds);
   return true;
 }
 

@@ -37,9 +37,17 @@ struct ShortTime {
 
 // On failure, return false and say why in `error`, naming the word `what`
 // ("cannot read the target \"5\": ..."); a long word is named by its start.
-bool parse_short_distance(const std::string& word, ShortDistance& distance, std::string& error,
+bool parse_short_distance(std::string_view word, ShortDistance& distance, std::string& error,
                           const char* what = "distance");
-bool parse_short_time(const std::string& word, ShortTime& time, std::string& error);
+bool parse_short_time(std::string_view word, ShortTime& time, std::string& error);
+// The same reading, each part a view of the word ("20:00" -> "", "20",
+// "00"): for a caller that copies the parts where it keeps them.
+struct ShortTimeParts {
+  std::string_view hours;
+  std::string_view minutes;
+  std::string_view seconds;
+};
+bool parse_short_time(std::string_view word, ShortTimeParts& time, std::string& error);
 
 // Digits with at least one digit and, when `fraction_allowed`, at most one
 // decimal point: the numbers of the short form's words.
@@ -48,6 +56,6 @@ bool is_plain_number(std::string_view text, bool fraction_allowed);
 // A word quoted for a message: whole when short, else its first 40 bytes
 // (never half a UTF-8 character) and how long it was.
 //   "10kms" -> "\"10kms\""     (a 128 KB word) -> "\"aaaa...\" (131072 bytes)"
-std::string quoted_word(const std::string& word);
+std::string quoted_word(std::string_view word);
 
 }  // namespace tavo

@@ -63,7 +63,8 @@ TEST(ResultValues, TimesWithTheirHour) {
       {"--:--", "--:--"},     {"", ""},
       {"49.8", "49.8"},       {"5:1", "5:1"},
       {"5:100", "5:100"},     {":15", ":15"},
-      {"5:15.", "5:15."},
+      {"5:15.", "5:15."},     {"41:28.55", "0:41:28.55"},
+      {"41:2x.5", "41:2x.5"}, {"4x:28.5", "4x:28.5"},
   };
   for (const auto& c : cases) {
     std::string scratch;
@@ -110,6 +111,7 @@ TEST(ResultValues, ReadersAgreeWithTheirRulesOnEveryShortText) {
         text += BYTES[rest % (sizeof BYTES - 1)];
       std::string scratch;
       ASSERT_EQ(with_hours(text, scratch), with_hours_by_search(text)) << "\"" << text << "\"";
+      ASSERT_EQ(hours_prefix(text), hours_prefix_by_scan(text)) << "\"" << text << "\"";
       for (const std::string_view label : labels) {
         ASSERT_EQ(value_after_label(text, label), value_by_search(text, label)) << "\"" << text << "\"";
       }

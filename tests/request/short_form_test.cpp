@@ -98,12 +98,19 @@ TEST(ShortForm, Times) {
     EXPECT_EQ(time.hours, c.hours);
     EXPECT_EQ(time.minutes, c.minutes);
     EXPECT_EQ(time.seconds, c.seconds);
+    ShortTimeParts parts;
+    ASSERT_TRUE(parse_short_time(c.word, parts, error)) << c.word << ": " << error;
+    EXPECT_EQ(parts.hours, c.hours);
+    EXPECT_EQ(parts.minutes, c.minutes);
+    EXPECT_EQ(parts.seconds, c.seconds);
   }
   for (const char* word : {"20", "1:2:3:4", "20.5:00", "a:b", ":30", "20:", "-1:00", ""}) {
     ShortTime time;
     std::string error;
     EXPECT_FALSE(parse_short_time(word, time, error)) << word;
     EXPECT_NE(error.find("[h:]m:s"), std::string::npos) << word;
+    ShortTimeParts parts;
+    EXPECT_FALSE(parse_short_time(word, parts, error)) << word;
   }
 }
 
