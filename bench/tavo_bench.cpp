@@ -5,10 +5,13 @@
 // most 1.4x the request without; a --batch line and a --csv row each at most
 // 1.3x the same request alone; a pace band of 1 km marks over a marathon at
 // most 1.5x the request without it. After the table, the program prints
-// these ratios of CPU times measured in the same run. The timings of a busy
-// machine move by a tenth or more from run to run:
-// scripts/bench-instructions.sh counts the same work in instructions under
-// callgrind (TAVO_BENCH_ITERATIONS=N runs each benchmark exactly N times).
+// these ratios of CPU times measured in the same run, each benchmark's least
+// CPU time over its runs: other work on the machine only ever adds time, so
+// with --benchmark_repetitions=N (and
+// --benchmark_enable_random_interleaving=true) the least of N is the figure
+// it disturbs least. scripts/bench-instructions.sh counts the same work in
+// instructions under callgrind (TAVO_BENCH_ITERATIONS=N runs each benchmark
+// exactly N times).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -210,7 +213,7 @@ void csv_row(benchmark::State& state) {
 }
 BENCHMARK(csv_row)->Apply(fixed_iterations);
 
-// The console table, and then each goal's ratio, from the median CPU time of
+// The console table, and then each goal's ratio, from the least CPU time of
 // each benchmark's runs in this same program run.
 class RatioReporter final : public benchmark::ConsoleReporter {
  public:
@@ -243,16 +246,15 @@ class RatioReporter final : public benchmark::ConsoleReporter {
     std::cout << "\nRatios of CPU time (goal in brackets):\n";
     for (const Goal& goal : goals) {
       if (cpu_ns_[goal.name].empty() || cpu_ns_[goal.against].empty()) continue;
-      const double ratio = median(cpu_ns_[goal.name]) / goal.per_run / median(cpu_ns_[goal.against]);
+      const double ratio = least(cpu_ns_[goal.name]) / goal.per_run / least(cpu_ns_[goal.against]);
       std::printf("  %-36s %5.2f  (at most %.2f)%s\n", goal.what, ratio, goal.at_most,
                   ratio <= goal.at_most ? "" : "  MISSED");
     }
   }
 
  private:
-  static double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+  static double least(const std::vector<double>& values) {
+    return *std::min_element(values.begin(), values.end());
   }
   std::map<std::string, std::vector<double>> cpu_ns_;
 };

@@ -12,7 +12,9 @@ scripts/ensure-packages.sh valgrind
 bench="${1:-build}/bench/tavo_bench"
 shift || true
 names=("$@")
-[ ${#names[@]} -gt 0 ] || names=(model_work whole_request request_with_splits result_text snprintf_text batch_line csv_row)
+all_names=(model_work whole_request request_with_splits result_text snprintf_text batch_line csv_row
+  marathon_request marathon_request_with_band)
+[ ${#names[@]} -gt 0 ] || names=("${all_names[@]}")
 iterations=2000
 lines_per_run=100  # the --batch and --csv benchmarks answer 100 lines an iteration
 
@@ -36,7 +38,7 @@ for name in "${names[@]}"; do
   printf "%-22s %9d instructions\n" "$name" "${per_iteration[$name]}"
 done
 
-[ ${#names[@]} -eq 7 ] || exit 0
+[ ${#names[@]} -eq ${#all_names[@]} ] || exit 0
 ratio() {  # ratio WHAT NAME AGAINST GOAL
   awk -v a="${per_iteration[$2]}" -v b="${per_iteration[$3]}" -v what="$1" -v goal="$4" \
     'BEGIN { r = a / b; printf "  %-36s %5.2f  (at most %.2f)%s\n", what, r, goal, r <= goal ? "" : "  MISSED" }'
@@ -48,3 +50,4 @@ ratio "a whole request / its model work" whole_request model_work 1.3
 ratio "a request with splits / without" request_with_splits whole_request 1.4
 ratio "a --batch line / the request alone" batch_line whole_request 1.3
 ratio "a --csv row / the request alone" csv_row whole_request 1.3
+ratio "a marathon band of 1 km marks / without" marathon_request_with_band marathon_request 1.5
