@@ -174,11 +174,16 @@ std::vector<std::string>& InMemoryForm::list_lines(List list) {
 int& InMemoryForm::selection(List list) { return selected_[index_of(list)]; }
 
 void InMemoryForm::TextStorage::restart(std::vector<std::string>& texts) {
-  // The texts become the spares, with the spares not taken yet (a fresh
-  // dialog's list takes one for its heading before the calculation
-  // restarts it).
-  for (std::size_t i = next_spare_; i < spares_.size(); ++i) texts.push_back(std::move(spares_[i]));
-  spares_.swap(texts);
+  const std::size_t untaken = spares_.size() - next_spare_;
+  if (texts.size() <= next_spare_ && texts.size() <= untaken) {
+    // Fewer texts than spares left, as after a fresh dialog's heading: each
+    // goes back to a place a spare was taken from.
+    for (std::size_t i = 0; i < texts.size(); ++i) spares_[i] = std::move(texts[i]);
+  } else {
+    // The texts become the spares, with the spares not taken yet.
+    for (std::size_t i = next_spare_; i < spares_.size(); ++i) texts.push_back(std::move(spares_[i]));
+    spares_.swap(texts);
+  }
   texts.clear();
   next_spare_ = 0;
 }
