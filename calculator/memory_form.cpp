@@ -58,6 +58,17 @@ void InMemoryForm::start(const FormEntries& entries) {
   show_fresh_dialog();
 }
 
+void InMemoryForm::start(const FormEntryViews& entries) {
+  texts_[index_of(TextField::distance)].assign(entries.distance);
+  texts_[index_of(TextField::hours)].assign(entries.hours);
+  texts_[index_of(TextField::minutes)].assign(entries.minutes);
+  texts_[index_of(TextField::seconds)].assign(entries.seconds);
+  texts_[index_of(TextField::target)].assign(entries.target);
+  set_checked(Option::distance_miles, entries.distance_in_miles);
+  set_checked(Option::target_miles, entries.target_in_miles);
+  show_fresh_dialog();
+}
+
 void InMemoryForm::show_fresh_dialog() {
   shown_.stopped = false;
   warning_storage_.restart(shown_.warnings);

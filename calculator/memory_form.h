@@ -20,6 +20,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calculator/form.h"
@@ -52,12 +53,25 @@ struct ShownResults {
   std::vector<std::string> equivalents;
 };
 
+// The same entries as views of texts held elsewhere, for a caller that has
+// them in pieces: they are copied once, into the form's fields.
+struct FormEntryViews {
+  std::string_view distance;
+  bool distance_in_miles = true;
+  std::string_view hours;
+  std::string_view minutes;
+  std::string_view seconds;
+  std::string_view target;
+  bool target_in_miles = true;
+};
+
 class InMemoryForm : public Form {
  public:
   InMemoryForm();
 
   // A fresh dialog with `entries` typed in, as if newly opened.
   void start(const FormEntries& entries);
+  void start(const FormEntryViews& entries);
 
   // What the user does.
   void type_text(TextField field, std::string text);

@@ -190,15 +190,9 @@ class Roster {
 
     const Answer* answer = nullptr;
     if (readable) {
-      // Field by field, moved: the request's strings are reused row to row.
-      request_.distance = std::move(distance.text);
-      request_.distance_in_miles = distance.in_miles;
-      request_.hours.assign(time.hours);
-      request_.minutes.assign(time.minutes);
-      request_.seconds.assign(time.seconds);
-      request_.target = std::move(target.text);
-      request_.target_in_miles = target.in_miles;
-      form_.start(request_);
+      // The texts go straight into the form's fields, copied once.
+      form_.start(FormEntryViews{distance.text, distance.in_miles, time.hours, time.minutes, time.seconds,
+                                 target.text, target.in_miles});
       calculate(form_, &accepted_);
       form_.swap_shown(answer_);
       if (extras_.any()) answer_.extras = extra_results(extras_, answer_.stopped ? nullptr : &accepted_);
@@ -263,7 +257,6 @@ class Roster {
   std::vector<char> row_bytes_;
   std::vector<CsvCell> cells_;
   std::string messages_;
-  Request request_;
   InMemoryForm form_;
   Answer answer_;
   AcceptedRequest accepted_;

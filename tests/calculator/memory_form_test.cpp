@@ -78,8 +78,17 @@ TEST(InMemoryForm, StartsEachRequestAsAFreshDialogAndHandsOverWhatItShows) {
       {{"10", false, "", "40", "", "", false}, false, {}, "TAVO = 51.9", 9},
   };
   for (const auto& request : requests) {
-    form.start(request.entries);
+    // Every other request from views of its texts: the same request.
+    const FormEntries& entries = request.entries;
+    if ((&request - requests) % 2 == 0) {
+      form.start(entries);
+    } else {
+      form.start(FormEntryViews{entries.distance, entries.distance_in_miles, entries.hours, entries.minutes,
+                                entries.seconds, entries.target, entries.target_in_miles});
+    }
+    EXPECT_EQ(read(form, TextField::distance), request.entries.distance);
     EXPECT_EQ(read(form, TextField::minutes), request.entries.minutes);
+    EXPECT_EQ(read(form, TextField::target), request.entries.target);
     calculate(form);
     const ShownResults& shown = form.shown();
     EXPECT_EQ(shown.stopped, request.stopped) << request.entries.minutes;
