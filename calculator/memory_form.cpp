@@ -184,13 +184,20 @@ std::vector<std::string>& InMemoryForm::list_lines(List list) {
 
 int& InMemoryForm::selection(List list) { return selected_[index_of(list)]; }
 
+std::size_t InMemoryForm::held_text_count() const {
+  return shown_.warnings.size() + shown_.training_paces.size() + shown_.equivalents.size() +
+         warning_storage_.spare_count() + list_storage_[0].spare_count() + list_storage_[1].spare_count();
+}
+
 void InMemoryForm::TextStorage::restart(std::vector<std::string>& texts) {
   const std::size_t untaken = spares_.size() - next_spare_;
-  if (texts.size() <= next_spare_ && texts.size() <= untaken) {
-    // Fewer texts than spares left, as after a fresh dialog's heading: each
-    // goes back to a place a spare was taken from.
+  if (texts.size() == next_spare_ && next_spare_ <= untaken) {
+    // As many texts as spares were taken, and fewer than are left, as after
+    // a fresh dialog's heading: each goes back to a place a spare was taken
+    // from, which leaves no place emptied among the spares.
     for (std::size_t i = 0; i < texts.size(); ++i) spares_[i] = std::move(texts[i]);
   } else {
+    // (The places emptied go with the texts' old vector.)
     // The texts become the spares, with the spares not taken yet.
     for (std::size_t i = next_spare_; i < spares_.size(); ++i) texts.push_back(std::move(spares_[i]));
     spares_.swap(texts);

@@ -97,6 +97,10 @@ class InMemoryForm : public Form {
   // the next start().
   void swap_shown(ShownResults& results);
 
+  // How many texts the form holds for its lists and warnings, shown and
+  // spare: bounded by the longest request's, however many requests run.
+  std::size_t held_text_count() const;
+
   std::function<void(const char* text)> on_warning;
 
   // Form
@@ -119,6 +123,7 @@ class InMemoryForm : public Form {
    public:
     void restart(std::vector<std::string>& texts);
     void append(std::vector<std::string>& texts, const char* text, std::size_t length);
+    std::size_t spare_count() const { return spares_.size(); }
     void append(std::vector<std::string>& texts, const char* text) {
       append(texts, text, std::char_traits<char>::length(text));
     }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <random>
 #include <string>
 
 #include "calculator/calculate.h"
@@ -103,6 +105,32 @@ TEST(InMemoryForm, StartsEachRequestAsAFreshDialogAndHandsOverWhatItShows) {
     EXPECT_EQ(taken.index_line, request.index_line);
     EXPECT_EQ(taken.stopped, request.stopped);
     EXPECT_EQ(taken.warnings, request.warnings);
+  }
+}
+
+// Requests that stop, warn or run whole, in every order, handing their
+// results over each time as the batch and the roster do: the texts kept
+// for reuse stay as few as one request needs, where a leak of emptied
+// places made each request slower than the last.
+TEST(InMemoryForm, HoldsNoMoreTextsThanOneRequestNeedsOverManyRequests) {
+  const FormEntries requests[] = {
+      {"5", false, "", "", "", "10", false},           // stopped: no time
+      {"5", false, "", "20", "", "0.5", false},        // a warning, then the lists
+      {"5", false, "", "20", "", "10", false},         // no warning
+      {"5", false, "", "1e6", "", "marathon", false},  // warnings of its own
+  };
+  InMemoryForm form;
+  ShownResults taken;
+  std::size_t most_held = 0;
+  std::mt19937 random(7);
+  for (int i = 0; i < 4000; ++i) {
+    form.start(requests[random() % std::size(requests)]);
+    calculate(form);
+    form.swap_shown(taken);
+    if (i == 100) most_held = form.held_text_count() + taken.training_paces.size() + taken.equivalents.size();
+    if (i > 100) {
+      ASSERT_LE(form.held_text_count(), 2 * most_held + 16) << "after " << i << " requests";
+    }
   }
 }
 
