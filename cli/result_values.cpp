@@ -12,30 +12,6 @@ namespace tavo::cli {
 
 namespace {
 
-constexpr std::uint64_t ONES = 0x0101010101010101;
-constexpr std::uint64_t HIGH_BITS = 0x8080808080808080;
-
-// Where the first byte that is (or is not) a space stands, from `at`: eight
-// bytes at a time, for the training lines' runs of spaces, then byte by
-// byte.
-template <bool SPACE>
-std::size_t first(std::string_view text, std::size_t at) {
-#if defined(__GNUC__) && defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-  for (; at + 8 <= text.size(); at += 8) {
-    std::uint64_t word;
-    std::memcpy(&word, text.data() + at, sizeof word);
-    const std::uint64_t differences = word ^ (ONES * ' ');
-    // A high bit for each byte that is a space (exact up to the first one),
-    // or for each that is not.
-    const std::uint64_t found = SPACE ? (differences - ONES) & ~differences & HIGH_BITS
-                                      : (((differences & ~HIGH_BITS) + ~HIGH_BITS) | differences) & HIGH_BITS;
-    if (found != 0) return at + static_cast<std::size_t>(__builtin_ctzll(found)) / 8;
-  }
-#endif
-  while (at != text.size() && (text[at] == ' ') != SPACE) ++at;
-  return at;
-}
-
 // Whether `text` begins with `label`: labels run up to a dozen bytes, so
 // in words (the last overlapping the one before) where the label has eight.
 bool begins_with(std::string_view text, std::string_view label) {
@@ -62,9 +38,15 @@ bool begins_with(std::string_view text, std::string_view label) {
 
 std::string_view value_after_label(std::string_view text, std::string_view label) {
   if (!begins_with(text, label)) return {};
-  const std::size_t start = first<false>(text, label.size());
-  if (start == text.size()) return {};
-  return text.substr(start, first<true>(text, start) - start);
+  // Byte by byte: the runs are short (a few spaces, a value of a few
+  // characters), shorter than a word-at-a-time scan pays for.
+  const char* const end = text.data() + text.size();
+  const char* start = text.data() + label.size();
+  while (start != end && *start == ' ') ++start;
+  if (start == end) return {};
+  const char* stop = start;
+  while (stop != end && *stop != ' ') ++stop;
+  return {start, static_cast<std::size_t>(stop - start)};
 }
 
 namespace {
