@@ -24,6 +24,11 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 set(CMAKE_C_FLAGS_INIT "-msse2 -mfpmath=sse -ffp-contract=off")
 set(CMAKE_CXX_FLAGS_INIT "-msse2 -mfpmath=sse -ffp-contract=off")
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static-libgcc -static-libstdc++")
+# Optimised for size: the dialog answers one request a click, and its exe
+# stays within 128 KiB (the number texts' fast paths, inlined at -O3, would
+# take it past). The numbers are the same bits at any optimisation level.
+set(CMAKE_C_FLAGS_RELEASE "-Os -DNDEBUG" CACHE STRING "Release flags: optimised for size")
+set(CMAKE_CXX_FLAGS_RELEASE "-Os -DNDEBUG" CACHE STRING "Release flags: optimised for size")
 
 find_program(TAVO_WINE NAMES wine wine32 wine-stable
              PATHS /usr/lib/wine /opt/wine-stable/bin)
