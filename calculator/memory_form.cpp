@@ -59,6 +59,17 @@ void InMemoryForm::start(const FormEntries& entries) {
 }
 
 void InMemoryForm::start(const FormEntryViews& entries) {
+  type_entries(entries);
+  show_fresh_dialog();
+}
+
+void InMemoryForm::start_next(const FormEntryViews& entries) {
+  type_entries(entries);
+  warning_storage_.restart(shown_.warnings);
+  change_count_ = 0;
+}
+
+void InMemoryForm::type_entries(const FormEntryViews& entries) {
   texts_[index_of(TextField::distance)].assign(entries.distance);
   texts_[index_of(TextField::hours)].assign(entries.hours);
   texts_[index_of(TextField::minutes)].assign(entries.minutes);
@@ -66,7 +77,6 @@ void InMemoryForm::start(const FormEntryViews& entries) {
   texts_[index_of(TextField::target)].assign(entries.target);
   set_checked(Option::distance_miles, entries.distance_in_miles);
   set_checked(Option::target_miles, entries.target_in_miles);
-  show_fresh_dialog();
 }
 
 void InMemoryForm::show_fresh_dialog() {

@@ -72,6 +72,15 @@ class InMemoryForm : public Form {
   // A fresh dialog with `entries` typed in, as if newly opened.
   void start(const FormEntries& entries);
   void start(const FormEntryViews& entries);
+  // The next request on the same dialog, as a user types over the fields
+  // and presses Calculate again: the results stay as the last request left
+  // them until calculate writes them (a request that is not stopped writes
+  // every one), while the warnings and the change count start afresh, so
+  // that warnings() and shown().stopped are this request's alone. For a
+  // front end that reads nothing of a stopped request but its warnings: it
+  // skips writing the fresh dialog's texts only for calculate to write over
+  // them.
+  void start_next(const FormEntryViews& entries);
 
   // What the user does.
   void type_text(TextField field, std::string text);
@@ -136,6 +145,7 @@ class InMemoryForm : public Form {
   std::vector<std::string>& list_lines(List list);
   int& selection(List list);
   void show_fresh_dialog();
+  void type_entries(const FormEntryViews& entries);
 
   std::string texts_[5];
   bool checked_[2] = {true, true};

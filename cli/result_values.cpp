@@ -111,11 +111,11 @@ ResultColumn time_column(ResultColumn column) {
   return column;
 }
 
-ResultColumn field_column(const char* name, std::string Answer::*field, const char* label) {
+ResultColumn field_column(const char* name, std::string ShownResults::*field, const char* label) {
   return {name, {field, nullptr, nullptr, 0}, label};
 }
 
-ResultColumn line_column(const char* name, std::vector<std::string> Answer::*list, std::size_t line,
+ResultColumn line_column(const char* name, std::vector<std::string> ShownResults::*list, std::size_t line,
                          std::string label) {
   return {name, {nullptr, list, nullptr, line}, std::move(label)};
 }
@@ -172,8 +172,8 @@ std::string_view without_spaces_around(std::string_view text) {
 
 // "1 km 4:00.0 4:00.0/km; ...; Halfway 20:00 4:00.0/km; ...; Finish 40:00
 // 4:00.0/km": each row's label, time and pace, after the band's heading.
-void compose_band(const Answer& answer, std::string& value) {
-  const std::vector<std::string>& lines = answer.extras.band;
+void compose_band(const ShownResults&, const ExtraResults& extras, std::string& value) {
+  const std::vector<std::string>& lines = extras.band;
   for (std::size_t i = 1; i < lines.size(); ++i) {
     const std::string_view line = lines[i];
     if (!value.empty()) value += "; ";
@@ -195,18 +195,18 @@ void compose_band(const Answer& answer, std::string& value) {
 
 std::vector<ResultColumn> standard_result_columns() {
   std::vector<ResultColumn> columns = {
-      field_column("tavo", &Answer::index_line, "TAVO ="),
-      time_column(field_column("pace_per_mile", &Answer::pace_per_mile, "")),
-      time_column(field_column("pace_per_km", &Answer::pace_per_km, "")),
+      field_column("tavo", &ShownResults::index_line, "TAVO ="),
+      time_column(field_column("pace_per_mile", &ShownResults::pace_per_mile, "")),
+      time_column(field_column("pace_per_km", &ShownResults::pace_per_km, "")),
       // The training list: heading, easy per mile and per km, an empty line,
       // threshold per mile and per km, an empty line, intervals, reps.
-      time_column(line_column("easy_per_mile", &Answer::training_paces, 1, "Easy/Long:")),
-      time_column(line_column("easy_per_km", &Answer::training_paces, 2, " or")),
-      time_column(line_column("threshold_per_mile", &Answer::training_paces, 4, "Threshold:")),
-      time_column(line_column("threshold_per_km", &Answer::training_paces, 5, " or")),
-      line_column("interval_per_400m", &Answer::training_paces, 7, "Intervals:"),
-      line_column("reps_per_400m", &Answer::training_paces, 8, "Reps:"),
-      time_column(field_column("target_time", &Answer::target_time, "Target time:")),
+      time_column(line_column("easy_per_mile", &ShownResults::training_paces, 1, "Easy/Long:")),
+      time_column(line_column("easy_per_km", &ShownResults::training_paces, 2, " or")),
+      time_column(line_column("threshold_per_mile", &ShownResults::training_paces, 4, "Threshold:")),
+      time_column(line_column("threshold_per_km", &ShownResults::training_paces, 5, " or")),
+      line_column("interval_per_400m", &ShownResults::training_paces, 7, "Intervals:"),
+      line_column("reps_per_400m", &ShownResults::training_paces, 8, "Reps:"),
+      time_column(field_column("target_time", &ShownResults::target_time, "Target time:")),
   };
   // The equivalents list: heading, then one line per table distance.
   static constexpr const char* EQUIVALENT_NAMES[] = {"1500m", "1mi",  "5km",  "8km",
@@ -214,7 +214,7 @@ std::vector<ResultColumn> standard_result_columns() {
   static_assert(std::size(EQUIVALENT_NAMES) == std::size(equivalent_distances));
   for (std::size_t i = 0; i < std::size(EQUIVALENT_NAMES); ++i) {
     columns.push_back(time_column(
-        line_column(EQUIVALENT_NAMES[i], &Answer::equivalents, i + 1, equivalent_distances[i].label)));
+        line_column(EQUIVALENT_NAMES[i], &ShownResults::equivalents, i + 1, equivalent_distances[i].label)));
   }
   return columns;
 }

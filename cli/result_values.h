@@ -42,19 +42,20 @@ std::string_view hours_prefix(std::string_view value);
 std::string_view hours_prefix_by_scan(std::string_view value);
 
 // Where in an answer a column's text is: a field, or a line of one of its
-// lists (a list too short has none).
+// lists (a list too short has none). A front end may hold what the form
+// shows and the extra results apart, and read them where they are.
 struct AnswerText {
-  std::string Answer::*field = nullptr;
-  std::vector<std::string> Answer::*list = nullptr;
+  std::string ShownResults::*field = nullptr;
+  std::vector<std::string> ShownResults::*list = nullptr;
   std::vector<std::string> ExtraResults::*extra_list = nullptr;
   std::size_t line = 0;
 
   // Null when the answer has none. Read for each cell of each row: no call
   // through a function object.
-  const std::string* operator()(const Answer& answer) const {
-    if (field != nullptr) return &(answer.*field);
-    const std::vector<std::string>* lines = list != nullptr         ? &(answer.*list)
-                                            : extra_list != nullptr ? &(answer.extras.*extra_list)
+  const std::string* operator()(const ShownResults& shown, const ExtraResults& extras) const {
+    if (field != nullptr) return &(shown.*field);
+    const std::vector<std::string>* lines = list != nullptr         ? &(shown.*list)
+                                            : extra_list != nullptr ? &(extras.*extra_list)
                                                                     : nullptr;
     return lines != nullptr && line < lines->size() ? &(*lines)[line] : nullptr;
   }
@@ -66,19 +67,20 @@ struct ResultColumn {
   AnswerText text;
   std::string label;
   // Set instead of `text` for a value made of several texts' values.
-  std::function<void(const Answer&, std::string& value)> compose = nullptr;
+  std::function<void(const ShownResults&, const ExtraResults&, std::string& value)> compose = nullptr;
   // A time or pace ("8:15", "1:39:44"), which the roster writes with its hour.
   bool is_time = false;
 
-  std::string_view value(const Answer& answer) const {
-    const std::string* whole = text(answer);
+  std::string_view value(const ShownResults& shown, const ExtraResults& extras) const {
+    const std::string* whole = text(shown, extras);
     return whole == nullptr ? std::string_view() : value_after_label(*whole, label);
   }
+  std::string_view value(const Answer& answer) const { return value(answer, answer.extras); }
   // Either kind of column; a composed value is written into `scratch`.
-  std::string_view value(const Answer& answer, std::string& scratch) const {
-    if (!compose) return value(answer);
+  std::string_view value(const ShownResults& shown, const ExtraResults& extras, std::string& scratch) const {
+    if (!compose) return value(shown, extras);
     scratch.clear();
-    compose(answer, scratch);
+    compose(shown, extras, scratch);
     return scratch;
   }
 };

@@ -188,20 +188,23 @@ class Roster {
       readable = false;
     }
 
-    const Answer* answer = nullptr;
+    // What the form shows for this row, and its extras; null when the row
+    // has no results.
+    const ShownResults* shown = nullptr;
     if (readable) {
-      // The texts go straight into the form's fields, copied once.
-      form_.start(FormEntryViews{distance.text, distance.in_miles, time.hours, time.minutes, time.seconds,
-                                 target.text, target.in_miles});
+      // The texts go straight into the form's fields, copied once. The
+      // results of a stopped row are never read, so the form need not show
+      // a fresh dialog's first.
+      form_.start_next(FormEntryViews{distance.text, distance.in_miles, time.hours, time.minutes,
+                                      time.seconds, target.text, target.in_miles});
       calculate(form_, &accepted_);
-      form_.swap_shown(answer_);
-      if (extras_.any()) answer_.extras = extra_results(extras_, answer_.stopped ? nullptr : &accepted_);
-      answer = &answer_;
-      for (const std::string& warning : answer->warnings) add_message(warning);
-      for (const std::string& warning : answer->extras.distance_warnings) add_message(warning);
-      if (answer->stopped) answer = nullptr;
+      shown = &form_.shown();
+      if (extras_.any()) extra_results(extras_, shown->stopped ? nullptr : &accepted_, extra_results_);
+      for (const std::string& warning : shown->warnings) add_message(warning);
+      for (const std::string& warning : extra_results_.distance_warnings) add_message(warning);
+      if (shown->stopped) shown = nullptr;
     }
-    if (answer == nullptr) status_ = 1;
+    if (shown == nullptr) status_ = 1;
 
     // The row's cells, as many as the header line's (sized there), set in
     // place.
@@ -214,12 +217,12 @@ class Roster {
     }
     for (std::size_t c = 0; c < result_columns_.size(); ++c, ++at) {
       const ResultColumn& column = result_columns_[c];
-      if (answer == nullptr) {
+      if (shown == nullptr) {
         *at = {};
         continue;
       }
       // A time's hour goes before it (result_values.h).
-      const std::string_view value = column.value(*answer, composed_values_[c]);
+      const std::string_view value = column.value(*shown, extra_results_, composed_values_[c]);
       *at = {value, column.is_time ? hours_prefix(value) : std::string_view()};
       text_bytes += value.size() + at->prefix.size();
     }
@@ -258,8 +261,8 @@ class Roster {
   std::vector<CsvCell> cells_;
   std::string messages_;
   InMemoryForm form_;
-  Answer answer_;
   AcceptedRequest accepted_;
+  ExtraResults extra_results_;
   // A composed value for each column: a row's cells point into them.
   std::vector<std::string> composed_values_;
 };

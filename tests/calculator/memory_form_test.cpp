@@ -108,6 +108,46 @@ TEST(InMemoryForm, StartsEachRequestAsAFreshDialogAndHandsOverWhatItShows) {
   }
 }
 
+// The next request on the same form, as the roster asks them: a stopped
+// request tells it (its results are the last request's, never read), its
+// warnings are its own, and a whole request shows all that a fresh form
+// would, whatever came before.
+TEST(InMemoryForm, NextRequestOnTheSameFormIsItsOwn) {
+  const FormEntries requests[] = {
+      {"5", false, "", "", "", "10", false},           // stopped: no time
+      {"5", false, "", "20", "", "0.5", false},        // a warning, then the lists
+      {"5", false, "", "1e6", "", "marathon", false},  // warnings of its own
+      {"10", true, "1", "5", "", "", false},           // no target
+  };
+  const auto views = [](const FormEntries& entries) {
+    return FormEntryViews{entries.distance, entries.distance_in_miles, entries.hours, entries.minutes,
+                          entries.seconds,  entries.target,            entries.target_in_miles};
+  };
+  InMemoryForm next;
+  for (const FormEntries& before : requests) {
+    for (const FormEntries& request : requests) {
+      next.start_next(views(before));
+      calculate(next);
+      next.start_next(views(request));
+      calculate(next);
+      InMemoryForm fresh;
+      fresh.start(request);
+      calculate(fresh);
+      const ShownResults& shown = next.shown();
+      const ShownResults& expected = fresh.shown();
+      ASSERT_EQ(shown.stopped, expected.stopped) << request.minutes << " after " << before.minutes;
+      EXPECT_EQ(shown.warnings, expected.warnings);
+      if (shown.stopped) continue;
+      EXPECT_EQ(shown.index_line, expected.index_line);
+      EXPECT_EQ(shown.pace_per_mile, expected.pace_per_mile);
+      EXPECT_EQ(shown.pace_per_km, expected.pace_per_km);
+      EXPECT_EQ(shown.target_time, expected.target_time);
+      EXPECT_EQ(shown.training_paces, expected.training_paces);
+      EXPECT_EQ(shown.equivalents, expected.equivalents);
+    }
+  }
+}
+
 // Requests that stop, warn or run whole, in every order, handing their
 // results over each time as the batch and the roster do: the texts kept
 // for reuse stay as few as one request needs, where a leak of emptied
