@@ -50,8 +50,8 @@ int run_batch(std::istream& in, std::ostream& out, Progress* progress) {
   Request request;
   ExtraRequest extras;
   InMemoryForm form;
-  Answer answer;
   AcceptedRequest accepted;
+  ExtraResults extra_texts;
   std::string answer_line;
   for (long line_number = 1;; ++line_number) {
     LineRead read;
@@ -71,14 +71,11 @@ int run_batch(std::istream& in, std::ostream& out, Progress* progress) {
       answered = true;
       form.start(request);
       calculate(form, &accepted);
+      // Written from where the form shows it, without a copy.
+      const ShownResults& shown = form.shown();
+      if (extras.any()) extra_results(extras, shown.stopped ? nullptr : &accepted, extra_texts);
       answer_line.clear();
-      form.swap_shown(answer);
-      if (extras.any()) {
-        answer.extras = extra_results(extras, answer.stopped ? nullptr : &accepted);
-        answer_line += answer_json_with_extras(answer, extras);
-      } else {
-        append_answer_json(answer_line, answer);
-      }
+      append_answer_json_with_extras(answer_line, shown, extra_texts, extras);
       answer_line += '\n';
       out.write(answer_line.data(), static_cast<std::streamsize>(answer_line.size()));
     }

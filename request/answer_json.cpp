@@ -221,7 +221,7 @@ void append_json_list(std::string& out, const std::vector<std::string>& lines) {
   append_written(out, list_size(lines), [&](char* at) { return write_list(at, lines); });
 }
 
-std::string answer_json(const Answer& answer) {
+std::string answer_json(const ShownResults& answer) {
   std::string out;
   append_answer_json(out, answer);
   return out;
@@ -235,7 +235,7 @@ constexpr char ANSWER_KEYS[] =
     "\"target_time\": , \"training_paces\": , \"equivalents\": }";
 
 template <typename WriteText>
-char* write_answer(char* at, const Answer& answer, WriteText write_text) {
+char* write_answer(char* at, const ShownResults& answer, WriteText write_text) {
   at = write_literal(at, "{\"stopped\": ");
   at = answer.stopped ? write_literal(at, "true") : write_literal(at, "false");
   at = write_literal(at, ", \"warnings\": ");
@@ -258,7 +258,7 @@ char* write_answer(char* at, const Answer& answer, WriteText write_text) {
 
 }  // namespace
 
-void append_answer_json(std::string& out, const Answer& answer) {
+void append_answer_json(std::string& out, const ShownResults& answer) {
   const std::size_t start = out.size();
   const std::size_t fixed_size = sizeof ANSWER_KEYS - 1 + (answer.stopped ? 4 : 5);
   // First as if every text were plain, which takes one check of each; when

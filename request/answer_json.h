@@ -16,9 +16,9 @@
 
 namespace tavo {
 
-std::string answer_json(const Answer& answer);
+std::string answer_json(const ShownResults& answer);
 // The same text, appended to `out`, for writers that reuse one buffer.
-void append_answer_json(std::string& out, const Answer& answer);
+void append_answer_json(std::string& out, const ShownResults& answer);
 std::string error_json(const std::string& message);
 // A text as a JSON string, appended to `out`.
 void append_json_string(std::string& out, const std::string& text);

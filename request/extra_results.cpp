@@ -117,9 +117,15 @@ ExtraResults extra_results(const ExtraRequest& request, const AcceptedRequest* a
 }
 
 std::string answer_json_with_extras(const Answer& answer, const ExtraRequest& request) {
-  std::string out = answer_json(answer);
-  if (!request.any()) return out;
-  const ExtraResults& results = answer.extras;
+  std::string out;
+  append_answer_json_with_extras(out, answer, answer.extras, request);
+  return out;
+}
+
+void append_answer_json_with_extras(std::string& out, const ShownResults& shown, const ExtraResults& results,
+                                    const ExtraRequest& request) {
+  append_answer_json(out, shown);
+  if (!request.any()) return;
   out.pop_back();  // the object's closing brace, put back after the extra keys
   if (request.splits) {
     out += ", \"splits\": ";
@@ -136,7 +142,6 @@ std::string answer_json_with_extras(const Answer& answer, const ExtraRequest& re
     append_json_list(out, results.band);
   }
   out += '}';
-  return out;
 }
 
 void print_extras(const Answer& answer, const ExtraRequest& request, std::ostream& out) {

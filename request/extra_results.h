@@ -63,6 +63,10 @@ void extra_results(const ExtraRequest& request, const AcceptedRequest* accepted,
 // The answer as answer_json writes it, with the keys of the extras asked
 // for after all of its own.
 std::string answer_json_with_extras(const Answer& answer, const ExtraRequest& request);
+// The same text appended to `out`, from what the form shows and the extra
+// results held apart: for a front end that reads them where they are.
+void append_answer_json_with_extras(std::string& out, const ShownResults& shown, const ExtraResults& results,
+                                    const ExtraRequest& request);
 
 // The lists asked for, each after an empty line, for the human output.
 void print_extras(const Answer& answer, const ExtraRequest& request, std::ostream& out);
