@@ -120,8 +120,9 @@ TEST(InMemoryForm, NextRequestOnTheSameFormIsItsOwn) {
       {"10", true, "1", "5", "", "", false},           // no target
   };
   const auto views = [](const FormEntries& entries) {
-    return FormEntryViews{entries.distance, entries.distance_in_miles, entries.hours, entries.minutes,
-                          entries.seconds,  entries.target,            entries.target_in_miles};
+    return FormEntryViews{entries.distance,       entries.distance_in_miles, entries.hours,
+                          entries.minutes,        entries.seconds,           entries.target,
+                          entries.target_in_miles};
   };
   InMemoryForm next;
   for (const FormEntries& before : requests) {

@@ -6,67 +6,20 @@
 
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "tests/cli/plain_json_events.h"
+
 namespace tavo::cli {
 namespace {
 
-using nlohmann::json;
+using test_support::library_events;
 
-// The library's events for a line, as texts; empty when it refuses the line.
-class EventRecorder final : public json::json_sax_t {
- public:
-  std::vector<std::string> events;
-
-  bool null() override { return add("null"); }
-  bool boolean(bool value) override { return add(value ? "true" : "false"); }
-  bool number_integer(number_integer_t) override { return add("number"); }
-  bool number_unsigned(number_unsigned_t) override { return add("number"); }
-  bool number_float(number_float_t, const string_t&) override { return add("number"); }
-  bool string(string_t& text) override { return add("string " + text); }
-  bool binary(binary_t&) override { return add("binary"); }
-  bool start_object(std::size_t) override { return add("{"); }
-  bool key(string_t& key) override { return add("key " + key); }
-  bool end_object() override { return add("}"); }
-  bool start_array(std::size_t) override { return add("["); }
-  bool end_array() override { return add("]"); }
-  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
-    return false;
-  }
-
- private:
-  bool add(std::string event) {
-    events.push_back(std::move(event));
-    return true;
-  }
-};
-
-std::vector<std::string> library_events(const std::string& line) {
-  EventRecorder recorder;
-  // The library stops at a NUL byte as at the end of a C string.
-  if (line.find('\0') != std::string::npos || !json::sax_parse(line, &recorder)) return {};
-  return recorder.events;
-}
-
-// The plain reader's members as the same events; empty when it declines.
+// The plain reader's events, with room for 32 members.
 std::vector<std::string> plain_events(const std::string& line) {
-  PlainMember members[32];
-  std::size_t count = 0;
-  if (!read_plain_object(line, members, 32, count)) return {};
-  std::vector<std::string> events = {"{"};
-  for (std::size_t i = 0; i < count; ++i) {
-    events.push_back("key " + std::string(members[i].key));
-    if (members[i].boolean >= 0) {
-      events.emplace_back(members[i].boolean == 1 ? "true" : "false");
-    } else {
-      events.push_back("string " + std::string(members[i].text));
-    }
-  }
-  events.emplace_back("}");
-  return events;
+  return test_support::plain_events(line, 32);
 }
 
 TEST(PlainJson, ReadsPlainObjectsAndDeclinesTheRest) {
