@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "calculator/form_texts.h"
+#include "calculator/short_copy.h"
 
 namespace tavo {
 
@@ -26,11 +27,11 @@ bool starts_with_ignoring_case(const std::string& line, const char* prefix) {
   return true;
 }
 // Resized and copied into rather than assigned: a line takes the storage
-// of the same line of the request before, mostly of the same length, so the
-// resize does nothing and the copy is all the work.
+// of the same line of the request before, mostly of the same length, so
+// there is nothing to resize and the copy, inline, is all the work.
 void replace_text(std::string& stored, const char* text, std::size_t length) {
-  stored.resize(length);
-  std::memcpy(stored.data(), text, length);
+  if (stored.size() != length) stored.resize(length);
+  copy_short(stored.data(), text, length);
 }
 void replace_text(std::string& stored, const char* text) { replace_text(stored, text, std::strlen(text)); }
 
@@ -63,6 +64,12 @@ void InMemoryForm::start(const FormEntryViews& entries) {
   show_fresh_dialog();
 }
 
+void InMemoryForm::start_next(const FormEntries& entries) {
+  enter(entries);
+  warning_storage_.restart(shown_.warnings);
+  change_count_ = 0;
+}
+
 void InMemoryForm::start_next(const FormEntryViews& entries) {
   type_entries(entries);
   warning_storage_.restart(shown_.warnings);
@@ -80,8 +87,12 @@ void InMemoryForm::type_entries(const FormEntryViews& entries) {
 }
 
 void InMemoryForm::show_fresh_dialog() {
-  shown_.stopped = false;
   warning_storage_.restart(shown_.warnings);
+  change_count_ = 0;
+  show_fresh_results();
+}
+
+void InMemoryForm::show_fresh_results() {
   replace_text(shown_.index_line, INITIAL_INDEX_LINE);
   replace_text(shown_.pace_per_mile, INITIAL_PACE_PER_MILE);
   replace_text(shown_.pace_per_km, INITIAL_PACE_PER_KM);
@@ -94,7 +105,6 @@ void InMemoryForm::show_fresh_dialog() {
   equivalents.append(shown_.equivalents, EQUIVALENTS_HEADING);
   selected_[0] = selected_[1] = 0;
   focused_field_ = index_of(TextField::distance);
-  change_count_ = 0;
 }
 
 void InMemoryForm::type_text(TextField field, std::string text) { texts_[index_of(field)] = std::move(text); }

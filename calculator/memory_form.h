@@ -77,10 +77,16 @@ class InMemoryForm : public Form {
   // them until calculate writes them (a request that is not stopped writes
   // every one), while the warnings and the change count start afresh, so
   // that warnings() and shown().stopped are this request's alone. For a
-  // front end that reads nothing of a stopped request but its warnings: it
-  // skips writing the fresh dialog's texts only for calculate to write over
-  // them.
+  // front end answering request after request: it skips writing the fresh
+  // dialog's texts only for calculate to write over them.
+  void start_next(const FormEntries& entries);
   void start_next(const FormEntryViews& entries);
+  // The fresh dialog's results shown again: the initial texts, each list
+  // only its heading, selected, and the focus on the distance; the entries
+  // and the warnings stay, and no change is counted. After a request begun
+  // with start_next has stopped, the form shows what it would had the
+  // request begun with start.
+  void show_fresh_results();
 
   // What the user does.
   void type_text(TextField field, std::string text);

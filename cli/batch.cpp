@@ -69,10 +69,14 @@ int run_batch(std::istream& in, std::ostream& out, Progress* progress) {
       error = "line longer than " + std::to_string(MAX_REQUEST_BYTES) + " bytes";
     } else if (parse_request(line, request, extras, error)) {
       answered = true;
-      form.start(request);
+      // On the same form as the line before; a stopped request's answer
+      // shows the fresh form's texts, as every answer's would that began
+      // on a fresh form.
+      form.start_next(request);
       calculate(form, &accepted);
-      // Written from where the form shows it, without a copy.
       const ShownResults& shown = form.shown();
+      if (shown.stopped) form.show_fresh_results();
+      // Written from where the form shows it, without a copy.
       if (extras.any()) extra_results(extras, shown.stopped ? nullptr : &accepted, extra_texts);
       answer_line.clear();
       append_answer_json_with_extras(answer_line, shown, extra_texts, extras);

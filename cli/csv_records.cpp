@@ -7,6 +7,8 @@
 #include <cstring>
 #include <deque>
 
+#include "calculator/short_copy.h"
+
 namespace tavo::cli {
 
 namespace {
@@ -324,54 +326,23 @@ std::size_t csv_row_most_size(const std::vector<CsvCell>& cells, std::string_vie
   return csv_row_room(text_bytes, cells.size(), line_end);
 }
 
-namespace {
-
-// Copies `size` bytes, reading and writing none outside them: up to 16 in
-// two overlapping moves of fixed size, without a call, as nearly every cell
-// of a row is that short; longer ones by memcpy.
-void copy_bytes(char* to, const char* from, std::size_t size) {
-  if (size >= 8 && size <= 16) {
-    std::uint64_t head;
-    std::uint64_t tail;
-    std::memcpy(&head, from, 8);
-    std::memcpy(&tail, from + size - 8, 8);
-    std::memcpy(to, &head, 8);
-    std::memcpy(to + size - 8, &tail, 8);
-  } else if (size >= 4 && size < 8) {
-    std::uint32_t head;
-    std::uint32_t tail;
-    std::memcpy(&head, from, 4);
-    std::memcpy(&tail, from + size - 4, 4);
-    std::memcpy(to, &head, 4);
-    std::memcpy(to + size - 4, &tail, 4);
-  } else if (size > 0 && size < 4) {
-    to[0] = from[0];
-    to[size / 2] = from[size / 2];
-    to[size - 1] = from[size - 1];
-  } else if (size > 16) {
-    std::memcpy(to, from, size);
-  }
-}
-
-}  // namespace
-
 char* write_csv_row(char* at, const std::vector<CsvCell>& cells, std::string_view line_end) {
   for (std::size_t i = 0; i < cells.size(); ++i) {
     const CsvCell& cell = cells[i];
     if (i > 0) *at++ = ',';
     if (!cell.prefix.empty()) {
       // A cell with a prefix needs no check: its text is plain.
-      copy_bytes(at, cell.prefix.data(), cell.prefix.size());
+      copy_short(at, cell.prefix.data(), cell.prefix.size());
       at += cell.prefix.size();
     } else if (needs_quotes(cell.text)) {
       at += csv_write(at, 2 * cell.text.size() + 2, cell.text.data(), cell.text.size());
       continue;
     }
     // An empty cell (which may have no bytes at all to point to) copies none.
-    copy_bytes(at, cell.text.data(), cell.text.size());
+    copy_short(at, cell.text.data(), cell.text.size());
     at += cell.text.size();
   }
-  copy_bytes(at, line_end.data(), line_end.size());
+  copy_short(at, line_end.data(), line_end.size());
   return at + line_end.size();
 }
 

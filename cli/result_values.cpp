@@ -13,40 +13,91 @@ namespace tavo::cli {
 namespace {
 
 // Whether `text` begins with `label`: labels run up to a dozen bytes, so
-// in words (the last overlapping the one before) where the label has eight.
+// in words (the last overlapping the one before) where the label has four
+// or more.
 bool begins_with(std::string_view text, std::string_view label) {
   const std::size_t size = label.size();
   if (text.size() < size) return false;
-  const auto word_at = [](const char* bytes) {
-    std::uint64_t word;
-    std::memcpy(&word, bytes, sizeof word);
-    return word;
-  };
+  const char* const t = text.data();
+  const char* const l = label.data();
   if (size >= 8) {
     for (std::size_t at = 0; at + 8 <= size; at += 8) {
-      if (word_at(text.data() + at) != word_at(label.data() + at)) return false;
+      if (std::memcmp(t + at, l + at, 8) != 0) return false;
     }
-    return word_at(text.data() + size - 8) == word_at(label.data() + size - 8);
+    return std::memcmp(t + size - 8, l + size - 8, 8) == 0;
   }
+  if (size >= 4) return std::memcmp(t, l, 4) == 0 && std::memcmp(t + size - 4, l + size - 4, 4) == 0;
   for (std::size_t at = 0; at != size; ++at) {
-    if (text[at] != label[at]) return false;
+    if (t[at] != l[at]) return false;
   }
   return true;
 }
 
 }  // namespace
 
+namespace {
+
+// Eight bytes of a text as one word, the first in the lowest bits (the
+// targets, x86 and WebAssembly, are little-endian).
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "bytes are read eight to a word, first lowest");
+constexpr std::uint64_t EACH_BYTE = 0x0101010101010101;
+constexpr std::uint64_t HIGH_BITS = 0x8080808080808080;
+constexpr std::uint64_t ALL_SPACES = EACH_BYTE * ' ';
+
+std::uint64_t word_at(const char* bytes) {
+  std::uint64_t word;
+  std::memcpy(&word, bytes, sizeof word);
+  return word;
+}
+
+// The high bit of each byte that is a space, or of each that is not. In
+// the first, a borrow can mark bytes above a space that are not, but never
+// one below the first space: only the lowest mark is used.
+std::uint64_t space_marks(std::uint64_t word) {
+  const std::uint64_t zero_where_space = word ^ ALL_SPACES;
+  return (zero_where_space - EACH_BYTE) & ~zero_where_space & HIGH_BITS;
+}
+std::uint64_t other_than_space_marks(std::uint64_t word) {
+  const std::uint64_t zero_where_space = word ^ ALL_SPACES;
+  return (((zero_where_space & ~HIGH_BITS) + ~HIGH_BITS) | zero_where_space) & HIGH_BITS;
+}
+
+// How many bytes from `at` on, up to `end`, come before the first that
+// `marks` marks (all of them when none does). Eight at a time; the last
+// few, when the text from `begin` has eight bytes, as its last eight with
+// the bytes before `at` shifted out (the zero bytes shifted in are not
+// spaces, and are not counted).
+template <std::uint64_t (*marks)(std::uint64_t)>
+std::size_t bytes_before_mark(const char* begin, const char* at, const char* end) {
+  std::size_t count = 0;
+  for (; end - at >= 8; at += 8, count += 8) {
+    const std::uint64_t marked = marks(word_at(at));
+    if (marked != 0) return count + static_cast<std::size_t>(__builtin_ctzll(marked)) / 8;
+  }
+  const auto left = static_cast<std::size_t>(end - at);
+  if (left == 0) return count;
+  if (end - begin >= 8) {
+    const std::uint64_t marked = marks(word_at(end - 8) >> (8 * (8 - left)));
+    const std::size_t before = marked == 0 ? 8 : static_cast<std::size_t>(__builtin_ctzll(marked)) / 8;
+    return count + (before < left ? before : left);
+  }
+  // A shorter text, byte by byte: each byte alone in a word, where only
+  // its own mark counts.
+  std::size_t before = 0;
+  while (before != left && (marks(static_cast<unsigned char>(at[before])) & 0x80) == 0) ++before;
+  return count + before;
+}
+
+}  // namespace
+
 std::string_view value_after_label(std::string_view text, std::string_view label) {
   if (!begins_with(text, label)) return {};
-  // Byte by byte: the runs are short (a few spaces, a value of a few
-  // characters), shorter than a word-at-a-time scan pays for.
-  const char* const end = text.data() + text.size();
-  const char* start = text.data() + label.size();
-  while (start != end && *start == ' ') ++start;
+  const char* const begin = text.data();
+  const char* const end = begin + text.size();
+  const char* const start =
+      begin + label.size() + bytes_before_mark<other_than_space_marks>(begin, begin + label.size(), end);
   if (start == end) return {};
-  const char* stop = start;
-  while (stop != end && *stop != ' ') ++stop;
-  return {start, static_cast<std::size_t>(stop - start)};
+  return {start, bytes_before_mark<space_marks>(begin, start, end)};
 }
 
 namespace {

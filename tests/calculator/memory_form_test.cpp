@@ -108,10 +108,10 @@ TEST(InMemoryForm, StartsEachRequestAsAFreshDialogAndHandsOverWhatItShows) {
   }
 }
 
-// The next request on the same form, as the roster asks them: a stopped
-// request tells it (its results are the last request's, never read), its
-// warnings are its own, and a whole request shows all that a fresh form
-// would, whatever came before.
+// The next request on the same form, as the roster and the batch ask them:
+// a stopped request tells it (its results are the last request's until the
+// fresh ones are asked for), its warnings are its own, and a whole request
+// shows all that a fresh form would, whatever came before.
 TEST(InMemoryForm, NextRequestOnTheSameFormIsItsOwn) {
   const FormEntries requests[] = {
       {"5", false, "", "", "", "10", false},           // stopped: no time
@@ -127,7 +127,7 @@ TEST(InMemoryForm, NextRequestOnTheSameFormIsItsOwn) {
   InMemoryForm next;
   for (const FormEntries& before : requests) {
     for (const FormEntries& request : requests) {
-      next.start_next(views(before));
+      next.start_next(before);
       calculate(next);
       next.start_next(views(request));
       calculate(next);
@@ -138,7 +138,14 @@ TEST(InMemoryForm, NextRequestOnTheSameFormIsItsOwn) {
       const ShownResults& expected = fresh.shown();
       ASSERT_EQ(shown.stopped, expected.stopped) << request.minutes << " after " << before.minutes;
       EXPECT_EQ(shown.warnings, expected.warnings);
-      if (shown.stopped) continue;
+      if (shown.stopped) {
+        // What a fresh form shows, when asked for.
+        next.show_fresh_results();
+        EXPECT_TRUE(next.shown().stopped);
+        EXPECT_EQ(next.warnings(), expected.warnings);
+        EXPECT_EQ(next.selected_line(List::training_paces), fresh.selected_line(List::training_paces));
+        EXPECT_TRUE(next.has_focus(TextField::distance));
+      }
       EXPECT_EQ(shown.index_line, expected.index_line);
       EXPECT_EQ(shown.pace_per_mile, expected.pace_per_mile);
       EXPECT_EQ(shown.pace_per_km, expected.pace_per_km);
@@ -149,10 +156,10 @@ TEST(InMemoryForm, NextRequestOnTheSameFormIsItsOwn) {
   }
 }
 
-// Requests that stop, warn or run whole, in every order, handing their
-// results over each time as the batch and the roster do: the texts kept
-// for reuse stay as few as one request needs, where a leak of emptied
-// places made each request slower than the last.
+// Requests that stop, warn or run whole, in every order, asked for in every
+// way the front ends ask: the texts kept for reuse stay as few as one
+// request needs, where a leak of emptied places made each request slower
+// than the last.
 TEST(InMemoryForm, HoldsNoMoreTextsThanOneRequestNeedsOverManyRequests) {
   const FormEntries requests[] = {
       {"5", false, "", "", "", "10", false},           // stopped: no time
@@ -165,9 +172,26 @@ TEST(InMemoryForm, HoldsNoMoreTextsThanOneRequestNeedsOverManyRequests) {
   std::size_t most_held = 0;
   std::mt19937 random(7);
   for (int i = 0; i < 4000; ++i) {
-    form.start(requests[random() % std::size(requests)]);
-    calculate(form);
-    form.swap_shown(taken);
+    const FormEntries& request = requests[random() % std::size(requests)];
+    // Each way a front end asks: afresh, handing the results over; on the
+    // same form, reading them in place; and the same, with a stopped
+    // request's fresh texts shown.
+    switch (random() % 3) {
+      case 0:
+        form.start(request);
+        calculate(form);
+        form.swap_shown(taken);
+        break;
+      case 1:
+        form.start_next(request);
+        calculate(form);
+        break;
+      default:
+        form.start_next(request);
+        calculate(form);
+        if (form.shown().stopped) form.show_fresh_results();
+        break;
+    }
     if (i == 100) most_held = form.held_text_count() + taken.training_paces.size() + taken.equivalents.size();
     if (i > 100) {
       ASSERT_LE(form.held_text_count(), 2 * most_held + 16) << "after " << i << " requests";
