@@ -7,11 +7,12 @@
 // most 1.5x the request without it. After the table, the program prints
 // these ratios of CPU times measured in the same run, each benchmark's least
 // CPU time over its runs: other work on the machine only ever adds time, so
-// with --benchmark_repetitions=N (and
-// --benchmark_enable_random_interleaving=true) the least of N is the figure
-// it disturbs least. scripts/bench-instructions.sh counts the same work in
-// instructions under callgrind (TAVO_BENCH_ITERATIONS=N runs each benchmark
-// exactly N times).
+// the least of many short runs is the figure it disturbs least. Unless told
+// otherwise, each benchmark runs 40 times for 0.05 s, the runs of all of
+// them in a random order (options given on the command line go after
+// these, and so count instead). scripts/bench-instructions.sh counts the
+// same work in instructions under callgrind (TAVO_BENCH_ITERATIONS=N runs
+// each benchmark exactly N times, once).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -262,8 +263,18 @@ class RatioReporter final : public benchmark::ConsoleReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  // Short runs, many of them, interleaved: a burst of other work spoils a
+  // few runs rather than raising every run's average.
+  std::vector<std::string> options = {"--benchmark_repetitions=40", "--benchmark_min_time=0.05",
+                                      "--benchmark_enable_random_interleaving=true"};
+  if (std::getenv("TAVO_BENCH_ITERATIONS") != nullptr) options.clear();
+  std::vector<char*> args = {argv[0]};
+  for (std::string& option : options) args.push_back(option.data());
+  args.insert(args.end(), argv + 1, argv + argc);
+  int arg_count = static_cast<int>(args.size());
+  args.push_back(nullptr);  // argv[argc], as the library may expect
+  benchmark::Initialize(&arg_count, args.data());
+  if (benchmark::ReportUnrecognizedArguments(arg_count, args.data())) return 1;
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   std::cout.flush();
