@@ -69,15 +69,15 @@ int run_batch(std::istream& in, std::ostream& out, Progress* progress) {
       error = "line longer than " + std::to_string(MAX_REQUEST_BYTES) + " bytes";
     } else if (parse_request(line, request, extras, error)) {
       answered = true;
-      // On the same form as the line before; a stopped request's answer
-      // shows the fresh form's texts, as every answer's would that began
-      // on a fresh form.
+      // On the same form as the line before: a request that is not stopped
+      // writes every result, and a stopped one's answer shows a fresh
+      // form's texts.
       form.start_next(request);
       calculate(form, &accepted);
       const ShownResults& shown = form.shown();
       if (shown.stopped) form.show_fresh_results();
-      // Written from where the form shows it, without a copy.
       if (extras.any()) extra_results(extras, shown.stopped ? nullptr : &accepted, extra_texts);
+      // Written from where the form shows it, without a copy.
       answer_line.clear();
       append_answer_json_with_extras(answer_line, shown, extra_texts, extras);
       answer_line += '\n';

@@ -188,8 +188,8 @@ class Roster {
       readable = false;
     }
 
-    // What the form shows for this row, and its extras; null when the row
-    // has no results.
+    // What the form shows for this row (its extras are in extra_results_);
+    // null when the row has no results.
     const ShownResults* shown = nullptr;
     if (readable) {
       // The texts go straight into the form's fields, copied once. The

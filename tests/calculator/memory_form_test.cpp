@@ -108,17 +108,21 @@ TEST(InMemoryForm, StartsEachRequestAsAFreshDialogAndHandsOverWhatItShows) {
   }
 }
 
+// Requests of each kind a run of them holds: stopped, warned, whole.
+const FormEntries MIXED_REQUESTS[] = {
+    {"5", false, "", "", "", "10", false},           // stopped: no time
+    {"5", false, "", "20", "", "0.5", false},        // a warning, then the lists
+    {"5", false, "", "20", "", "10", false},         // no warning
+    {"5", false, "", "1e6", "", "marathon", false},  // warnings of its own
+    {"10", true, "1", "5", "", "", false},           // no target
+};
+
 // The next request on the same form, as the roster and the batch ask them:
 // a stopped request tells it (its results are the last request's until the
 // fresh ones are asked for), its warnings are its own, and a whole request
 // shows all that a fresh form would, whatever came before.
 TEST(InMemoryForm, NextRequestOnTheSameFormIsItsOwn) {
-  const FormEntries requests[] = {
-      {"5", false, "", "", "", "10", false},           // stopped: no time
-      {"5", false, "", "20", "", "0.5", false},        // a warning, then the lists
-      {"5", false, "", "1e6", "", "marathon", false},  // warnings of its own
-      {"10", true, "1", "5", "", "", false},           // no target
-  };
+  const auto& requests = MIXED_REQUESTS;
   const auto views = [](const FormEntries& entries) {
     return FormEntryViews{entries.distance,       entries.distance_in_miles, entries.hours,
                           entries.minutes,        entries.seconds,           entries.target,
@@ -161,12 +165,7 @@ TEST(InMemoryForm, NextRequestOnTheSameFormIsItsOwn) {
 // request needs, where a leak of emptied places made each request slower
 // than the last.
 TEST(InMemoryForm, HoldsNoMoreTextsThanOneRequestNeedsOverManyRequests) {
-  const FormEntries requests[] = {
-      {"5", false, "", "", "", "10", false},           // stopped: no time
-      {"5", false, "", "20", "", "0.5", false},        // a warning, then the lists
-      {"5", false, "", "20", "", "10", false},         // no warning
-      {"5", false, "", "1e6", "", "marathon", false},  // warnings of its own
-  };
+  const auto& requests = MIXED_REQUESTS;
   InMemoryForm form;
   ShownResults taken;
   std::size_t most_held = 0;
