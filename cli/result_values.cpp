@@ -33,10 +33,6 @@ bool begins_with(std::string_view text, std::string_view label) {
   return true;
 }
 
-}  // namespace
-
-namespace {
-
 // Eight bytes of a text as one word, the first in the lowest bits (the
 // targets, x86 and WebAssembly, are little-endian).
 static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "bytes are read eight to a word, first lowest");
@@ -64,9 +60,9 @@ std::uint64_t other_than_space_marks(std::uint64_t word) {
 
 // How many bytes from `at` on, up to `end`, come before the first that
 // `marks` marks (all of them when none does). Eight at a time; the last
-// few, when the text from `begin` has eight bytes, as its last eight with
-// the bytes before `at` shifted out (the zero bytes shifted in are not
-// spaces, and are not counted).
+// few, when the text from `begin` has eight bytes or more, as its last
+// eight with the bytes before `at` shifted out (the zero bytes shifted in
+// are not spaces, and are never counted).
 template <std::uint64_t (*marks)(std::uint64_t)>
 std::size_t bytes_before_mark(const char* begin, const char* at, const char* end) {
   std::size_t count = 0;
