@@ -83,19 +83,34 @@ batch=$(printf '%s\n' "{$request, \"course_gpx\": $gpx_text}" "{$request, \"cour
 grep -q '^{"error": "line 5: the course does not fit the race: the course file is 10.05 km long, more than 10% longer than the race.s 5 km' <<<"$(sed -n 5p <<<"$batch")" ||
   fail "a course that does not fit: $(sed -n 5p <<<"$batch")"
 
-# Two real races' files (tests/data/courses/SOURCE.md), banded as a
-# runner would: the marathon and the half to a goal, both finishing on it.
-courses=$(cd "$(dirname "$0")/../data/courses" && pwd)
-out=$("$tavo" 10km 45:00 --target marathon --goal 3:30:00 --course "$courses/manchester-marathon-2026.gpx") ||
-  fail "Manchester: exit $?"
-grep -qx 'Course: file 42.33 km, read as 42.195 km' <<<"$out" || fail "Manchester: the scale"
-grep -qx 'Climb 112 m, descent 99 m, smoothed over 200 m' <<<"$out" || fail "Manchester: the climb"
-grep -q '^Finish   3:30:00 ' <<<"$out" || fail "Manchester: the finish"
-[ "$(sed -n '/^Pace band/,$p' <<<"$out" | grep -c '^ *[0-9]* km ')" = 42 ] || fail "Manchester: 42 marks"
-out=$("$tavo" 10km 45:00 --target half --goal 1:45:00 --course "$courses/inverness-half-marathon.gpx") ||
-  fail "Inverness: exit $?"
-grep -qx 'Course: file 21.12 km, read as 21.0975 km' <<<"$out" || fail "Inverness: the scale"
-grep -q '^Finish   1:45:00 ' <<<"$out" || fail "Inverness: the finish"
+# Real races' files (docs/real-courses.md), banded as a runner would: the
+# marathon and the halves to a goal, each finishing on it. They are other
+# people's data, kept out of the repository: these checks run where
+# TAVO_REAL_COURSES names a folder that holds them, each file checked
+# against its published bytes first.
+if [ -n "${TAVO_REAL_COURSES:-}" ]; then
+  courses=$TAVO_REAL_COURSES
+  sums=$(cd "$(dirname "$0")/../data" && pwd)/real-courses.sha256
+  (cd "$courses" && sha256sum --quiet -c "$sums") || fail "$courses: not the published files"
+  out=$("$tavo" 10km 45:00 --target marathon --goal 3:30:00 --course "$courses/manchester-marathon-2026.gpx") ||
+    fail "Manchester: exit $?"
+  grep -qx 'Course: file 42.33 km, read as 42.195 km' <<<"$out" || fail "Manchester: the scale"
+  grep -qx 'Climb 112 m, descent 99 m, smoothed over 200 m' <<<"$out" || fail "Manchester: the climb"
+  grep -q '^Finish   3:30:00 ' <<<"$out" || fail "Manchester: the finish"
+  [ "$(sed -n '/^Pace band/,$p' <<<"$out" | grep -c '^ *[0-9]* km ')" = 42 ] || fail "Manchester: 42 marks"
+  out=$("$tavo" 10km 45:00 --target half --goal 1:45:00 --course "$courses/inverness-half-marathon.gpx") ||
+    fail "Inverness: exit $?"
+  grep -qx 'Course: file 21.12 km, read as 21.0975 km' <<<"$out" || fail "Inverness: the scale"
+  grep -q '^Finish   1:45:00 ' <<<"$out" || fail "Inverness: the finish"
+  out=$("$tavo" 10km 45:00 --target half --goal 1:45:00 --course "$courses/disneyland-halloween-half-2025.gpx") ||
+    fail "Disneyland: exit $?"
+  grep -qx 'Course: file 21.74 km, read as 21.0975 km' <<<"$out" || fail "Disneyland: the scale"
+  grep -qx 'Climb 35 m, descent 35 m, smoothed over 200 m' <<<"$out" || fail "Disneyland: the climb"
+  grep -qx 'Flat 1:39:44, on this course about 1:40:11 (+0.4%), an estimate' <<<"$out" || fail "Disneyland: the cost"
+  grep -q '^Finish   1:45:00 ' <<<"$out" || fail "Disneyland: the finish"
+else
+  echo "course_program: the real races' courses are skipped (TAVO_REAL_COURSES names no folder; see docs/real-courses.md)"
+fi
 
 # Bad courses: each named, with its reason, exit 2, nothing printed.
 : >"$work/empty.gpx"

@@ -128,18 +128,26 @@ test('a bad course file is named at the file field, with tavo\'s reason', async 
   browser.assertNoErrors();
 });
 
-// Two real races' files (tests/data/courses/SOURCE.md), as a runner plans
-// them: the page's band is tavo's; the course as the page shows it, and the
+// Real races' files (docs/real-courses.md), as a runner plans them: the
+// page's band is tavo's; the course as the page shows it, and the
 // marathon's band as it prints (on one page), are the README's pictures.
+// The files are other people's data, kept out of the repository: the test
+// runs where TAVO_REAL_COURSES names a folder that holds them, each file
+// checked against its published bytes first.
 const REAL_COURSES = [
   { name: 'manchester-marathon-2026', target: 'marathon', goal: '3:30:00', picture: 'web-course-manchester' },
   { name: 'inverness-half-marathon', target: 'half', goal: '1:45:00', picture: 'web-course-inverness' },
+  { name: 'disneyland-halloween-half-2025', target: 'half', goal: '1:45:00', picture: 'web-course-disneyland' },
 ];
+const REAL_COURSES_DIR = process.env.TAVO_REAL_COURSES;
 
-test('real races: the band is tavo\'s, shown and printed on one page', async () => {
+test('real races: the band is tavo\'s, shown and printed on one page', {
+  skip: REAL_COURSES_DIR ? false : 'TAVO_REAL_COURSES names no folder of real courses (docs/real-courses.md)',
+}, async () => {
+  execFileSync('sha256sum', ['--quiet', '-c', resolve(PROJECT_DIR, 'tests/data/real-courses.sha256')], { cwd: REAL_COURSES_DIR });
   const page = await openPage(browser);
   for (const { name, target, goal, picture } of REAL_COURSES) {
-    const file = resolve(PROJECT_DIR, `tests/data/courses/${name}.gpx`);
+    const file = resolve(REAL_COURSES_DIR, `${name}.gpx`);
     await calculateThroughFields(page, { distance: '10', distance_unit: 'km', minutes: '45', target, target_unit: 'km' });
     await page.fill('#goal', goal);
     await page.setChecked('#show-splits', false);
