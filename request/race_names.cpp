@@ -11,10 +11,14 @@ struct RaceSpelling {
 };
 
 constexpr RaceSpelling RACE_SPELLINGS[] = {
-    {"marathon", NamedRace::marathon, false},      {"mar", NamedRace::marathon, false},
-    {"m", NamedRace::marathon, true},              {"half", NamedRace::half, false},
-    {"half marathon", NamedRace::half, false},     {"half-marathon", NamedRace::half, false},
-    {"halfmarathon", NamedRace::half, false},      {"h mar", NamedRace::half, false},
+    {"marathon", NamedRace::marathon, false},
+    {"mar", NamedRace::marathon, false},
+    {"m", NamedRace::marathon, true},
+    {"half", NamedRace::half, false},
+    {"half marathon", NamedRace::half, false},
+    {"half-marathon", NamedRace::half, false},
+    {"halfmarathon", NamedRace::half, false},
+    {"h mar", NamedRace::half, false},
     {"h", NamedRace::half, true},
 };
 

@@ -2,17 +2,18 @@
 //
 // A distance is a number with its unit, or a race name: "5km", "10k",
 // "3.1mi", "6.2miles", "3000m", "mile", or a race by any of its spellings
-// (request/race_names.h: "marathon", "mar", "half", "h mar", ...). A single space may stand between the number and its
-// unit ("10 km", "3.1 mi"); nothing else may (no "10kms", "10.5.km",
-// "1/2marathon"). Units and names ignore case. A time is "[h:]m:s", each
-// part a number, the seconds may have a fraction; minutes and seconds under
-// a larger part are under 60 ("40:60" and "1:75:00" are refused, naming the
-// part). Each fills the same form
-// fields that the long options fill: "5km" is the distance text "5" with km
-// chosen, "marathon" and "half" are distance texts the calculator reads as
-// those races, and "20:00" is the minutes text "20" and the seconds text
-// "00". Metres become the kilometre text with the same digits, the decimal
-// point moved three places, so that the form reads the very number written.
+// (request/race_names.h: "marathon", "mar", "half", "h mar", ...). A
+// single space may stand between the number and its unit ("10 km",
+// "3.1 mi"); nothing else may (no "10kms", "10.5.km", "1/2marathon").
+// Units and names ignore case. A time is "[h:]m:s", each part a number,
+// the seconds may have a fraction; minutes and seconds under a larger part
+// are under 60 ("40:60" and "1:75:00" are refused, naming the part). Each
+// fills the same form fields that the long options fill: "5km" is the
+// distance text "5" with km chosen, "marathon" and "half" are distance
+// texts the calculator reads as those races, and "20:00" is the minutes
+// text "20" and the seconds text "00". Metres become the kilometre text
+// with the same digits, the decimal point moved three places, so that the
+// form reads the very number written.
 //
 //   "5km"     -> text "5", km        "3.1 mi" -> text "3.1", miles
 //   "3000m"   -> text "3", km        "1609.344m" -> text "1.609344", km

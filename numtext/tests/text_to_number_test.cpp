@@ -98,32 +98,15 @@ TEST(TextToNumber, HowMuchOfATextIsRead) {
     bool whole;          // what is_field_number gives
   };
   const Case cases[] = {
-      {"5", 1, true},
-      {"-3", 2, true},
-      {"+7", 2, true},
-      {".5", 2, true},
-      {"5.", 2, true},
-      {"1e3", 3, true},
-      {"1d1", 3, true},
-      {"2.E-1", 5, true},
-      {"00000000000000000005", 20, true},
-      {"  5,5", 3, false},
-      {" 5", 2, false},
-      {"5 ", 1, false},
-      {"1e", 1, false},
-      {"1e+", 1, false},
-      {"1dx", 1, false},
-      {"1.5e1x", 5, false},
-      {"1:30", 1, false},
-      {"5km", 1, false},
-      {"0x10", 1, false},
-      {"", 0, false},
-      {".", 0, false},
-      {"-", 0, false},
-      {" m", 0, false},
-      {"inf", 0, false},
-      {"nan", 0, false},
-      {"+-5", 0, false},
+      {"5", 1, true},       {"-3", 2, true},    {"+7", 2, true},
+      {".5", 2, true},      {"5.", 2, true},    {"1e3", 3, true},
+      {"1d1", 3, true},     {"2.E-1", 5, true}, {"00000000000000000005", 20, true},
+      {"  5,5", 3, false},  {" 5", 2, false},   {"5 ", 1, false},
+      {"1e", 1, false},     {"1e+", 1, false},  {"1dx", 1, false},
+      {"1.5e1x", 5, false}, {"1:30", 1, false}, {"5km", 1, false},
+      {"0x10", 1, false},   {"", 0, false},     {".", 0, false},
+      {"-", 0, false},      {" m", 0, false},   {"inf", 0, false},
+      {"nan", 0, false},    {"+-5", 0, false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(field_number_length(c.text), c.length) << '"' << c.text << '"';
@@ -131,7 +114,11 @@ TEST(TextToNumber, HowMuchOfATextIsRead) {
   }
   // A NUL ends the text the reading sees.
   EXPECT_FALSE(is_field_number(std::string("5\0", 2)));
-  EXPECT_EQ(field_number_length(std::string("5\0" "5", 3).c_str()), 1u);
+  EXPECT_EQ(field_number_length(std::string("5\0"
+                                            "5",
+                                            3)
+                                    .c_str()),
+            1u);
 }
 
 TEST(TextToNumber, WhatIsReadIsAllThatCounts) {

@@ -15,15 +15,13 @@ namespace {
 std::string reading_of(const std::string& input, long stop_after = -1) {
   std::istringstream in(input);
   std::string seen;
-  const CsvReading reading = read_csv(
-      in,
-      [&](const CsvRecord& record) {
-        seen += "#" + std::to_string(record.number) + " line " + std::to_string(record.line) +
-                (record.ends_with_crlf ? " cr" : "") + (record.after_byte_order_mark ? " bom" : "") + ":";
-        for (std::size_t i = 0; i < record.count; ++i) seen += "[" + std::string(record.cells[i]) + "]";
-        seen += "\n";
-        return record.number != stop_after;
-      });
+  const CsvReading reading = read_csv(in, [&](const CsvRecord& record) {
+    seen += "#" + std::to_string(record.number) + " line " + std::to_string(record.line) +
+            (record.ends_with_crlf ? " cr" : "") + (record.after_byte_order_mark ? " bom" : "") + ":";
+    for (std::size_t i = 0; i < record.count; ++i) seen += "[" + std::string(record.cells[i]) + "]";
+    seen += "\n";
+    return record.number != stop_after;
+  });
   return seen + (reading.ok ? "ok" : "error: " + reading.error);
 }
 
@@ -106,7 +104,8 @@ TEST(CsvRecords, CellsAcrossTheReadersChunks) {
       {"\"x\"\"y\"\n", 2, "#2 line 2:[x\"y]\nok"},
       {"q,r\r\ns\r\n", 4, "#2 line 2 cr:[q][r]\n#3 line 3 cr:[s]\nok"},
       {"\"x\"y\n", 3,
-       "error: line 2, byte 4: text after the closing quote of a cell; a cell with quotes or commas is quoted "
+       "error: line 2, byte 4: text after the closing quote of a cell; a cell with quotes or commas is "
+       "quoted "
        "whole, its quotes doubled: \"Ann \"\"A.\"\" Lee\""},
   };
   for (const Case& c : cases) {

@@ -50,8 +50,10 @@ TEST(ShortForm, Distances) {
     EXPECT_EQ(distance.text, c.text) << c.word;
     EXPECT_EQ(distance.in_miles, c.in_miles) << c.word;
   }
-  for (const char* word : {"5", "km", " km", "5  km", "5\tkm", " 5km", "5km ", "5yards", "-5km", "1e3km",
-                           "5.5.5km", "10kms", "10.5.km", "1/2marathon", "5mm", "m", "h", "M", "3000 m ", "h  mar", "hmar", ""}) {
+  for (const char* word :
+       {"5",       "km",      " km",   "5  km",   "5\tkm",       " 5km", "5km ", "5yards", "-5km",
+        "1e3km",   "5.5.5km", "10kms", "10.5.km", "1/2marathon", "5mm",  "m",    "h",      "M",
+        "3000 m ", "h  mar",  "hmar",  ""}) {
     ShortDistance distance;
     std::string error;
     EXPECT_FALSE(parse_short_distance(word, distance, error)) << word;
@@ -68,10 +70,10 @@ TEST(ShortForm, PlainNumbers) {
     bool without_fraction;
   };
   const Case cases[] = {
-      {"5", true, true},        {"007", true, true},     {"5.", true, false},    {".5", true, false},
-      {"5.25", true, false},    {".", false, false},     {"", false, false},     {"5.5.5", false, false},
-      {"-5", false, false},     {"+5", false, false},    {"1e3", false, false},  {"1d3", false, false},
-      {" 5", false, false},     {"5 ", false, false},    {"5,5", false, false},  {"0x10", false, false},
+      {"5", true, true},     {"007", true, true},  {"5.", true, false},   {".5", true, false},
+      {"5.25", true, false}, {".", false, false},  {"", false, false},    {"5.5.5", false, false},
+      {"-5", false, false},  {"+5", false, false}, {"1e3", false, false}, {"1d3", false, false},
+      {" 5", false, false},  {"5 ", false, false}, {"5,5", false, false}, {"0x10", false, false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(is_plain_number(c.text, true), c.with_fraction) << '"' << c.text << '"';
