@@ -25,10 +25,11 @@ void* realloc_within_limit(void* buffer, std::size_t size) {
 int is_no_space(unsigned char) { return 0; }
 
 struct Reader {
+  explicit Reader(const std::function<bool(const CsvRecord&)>& on_record) : on_record(on_record) {}
+
   const std::function<bool(const CsvRecord&)>& on_record;
-  // The record's cells: views of the input where it holds them as they
-  // are, else of `owned` (a deque: its strings stay where they are as it
-  // grows).
+  // The record's cells: views of `owned`, libcsv's cells copied (a deque:
+  // its strings stay where they are as it grows).
   std::vector<std::string_view> cells;
   std::deque<std::string> owned;
   std::size_t count = 0;
@@ -43,7 +44,6 @@ struct Reader {
   bool after_carriage_return = false;
   bool at_record_start = true;
   long record_line = 1;
-  bool one_line_records = true;  // read_one_line_record used where it can be
   char separator = ',';
 
   void end_cell(const void* data, std::size_t length) {
@@ -57,20 +57,11 @@ struct Reader {
   }
 
   // The cell's bytes copied, to outlive the buffer they are in.
-  std::string& owned_cell(std::size_t index) {
-    while (owned.size() <= index) owned.emplace_back();
-    return owned[index];
-  }
-
   void set_cell(std::size_t index, std::string_view text) {
-    std::string& copy = owned_cell(index);
-    copy.assign(text);
-    set_view(index, copy);
-  }
-
-  void set_view(std::size_t index, std::string_view text) {
+    while (owned.size() <= index) owned.emplace_back();
+    owned[index].assign(text);
     if (index == cells.size()) cells.emplace_back();
-    cells[index] = text;
+    cells[index] = owned[index];
   }
 
   void end_record(int terminator) {
@@ -127,81 +118,8 @@ void end_record(int terminator, void* reader) { static_cast<Reader*>(reader)->en
 
 bool is_line_break(char c) { return c == '\n' || c == '\r'; }
 
-// Bytes that end a plain cell or stop its reading, and those that end a
-// quoted cell's run of bytes.
-struct ByteSet {
-  bool contains[256] = {};
-  constexpr ByteSet(std::string_view bytes) {
-    for (const char byte : bytes) contains[static_cast<unsigned char>(byte)] = true;
-  }
-};
-constexpr ByteSet PLAIN_CELL_ENDS[] = {ByteSet(",\"\r\n"), ByteSet(";\"\r\n"), ByteSet("\t\"\r\n")};
-constexpr ByteSet QUOTED_RUN_ENDS("\"\r\n");
-
 // 0 for a comma, 1 for a semicolon, 2 for a tab.
 std::size_t separator_index(char separator) { return separator == ',' ? 0 : separator == ';' ? 1 : 2; }
-
-// A record on one line, from `line` (where a record starts) up to `end`,
-// read without libcsv, whose machine takes a call and a dozen branches a
-// byte: its cells plain, or quoted (quotes doubled) and closed on the
-// line, each ended by a comma or the line's break, as libcsv reads them.
-// The cells are views of the input but for a quoted one with a doubled
-// quote. Gives the bytes read, its line break included; 0, with no record
-// read, for anything else (an empty line, a quote in a plain cell, text
-// after a closing quote, a quote or the line not ended before `end`),
-// which libcsv then reads, its errors included. The line is shorter than
-// the record limit: the reader's chunk is.
-std::size_t read_one_line_record(Reader& reader, const char* const line, const char* const end) {
-  const char separator = reader.separator;
-  const ByteSet& plain_cell_ends = PLAIN_CELL_ENDS[separator_index(separator)];
-  const char* at = line;
-  if (is_line_break(*at)) return 0;
-  std::size_t count = 0;
-  for (;;) {
-    if (at == end) return 0;
-    if (*at == '"') {
-      const char* const start = ++at;
-      bool doubled_quote = false;
-      for (;;) {
-        while (at != end && !QUOTED_RUN_ENDS.contains[static_cast<unsigned char>(*at)]) ++at;
-        if (at == end || *at != '"') return 0;
-        ++at;
-        if (at == end || *at != '"') break;
-        doubled_quote = true;
-        ++at;
-      }
-      if (at == end || (*at != separator && !is_line_break(*at))) return 0;
-      const std::string_view quoted(start, static_cast<std::size_t>(at - 1 - start));
-      if (!doubled_quote) {
-        reader.set_view(count, quoted);
-      } else {
-        std::string& cell = reader.owned_cell(count);
-        cell.clear();
-        for (std::size_t i = 0; i < quoted.size(); ++i) {
-          cell += quoted[i];
-          if (quoted[i] == '"') ++i;  // the quote that doubles it
-        }
-        reader.set_view(count, cell);
-      }
-    } else {
-      const char* const start = at;
-      while (at != end && !plain_cell_ends.contains[static_cast<unsigned char>(*at)]) ++at;
-      if (at == end || *at == '"') return 0;
-      reader.set_view(count, std::string_view(start, static_cast<std::size_t>(at - start)));
-    }
-    ++count;
-    if (*at != separator) break;
-    ++at;
-  }
-  // At the line's break.
-  const std::size_t length = static_cast<std::size_t>(at + 1 - line);
-  reader.count = count;
-  reader.record_line = reader.line;
-  reader.at_record_start = false;
-  reader.end_record(*at == '\r' ? CSV_CR : CSV_LF);
-  if (!reader.stopped) reader.count_lines(line, length);
-  return length;
-}
 
 // Feeds one piece, which holds no line break but at its end.
 void parse_piece(csv_parser& parser, Reader& reader, const char* piece, std::size_t length) {
@@ -276,11 +194,6 @@ char header_separator(std::string_view text) {
 }
 
 CsvReading read_csv(std::istream& in, const std::function<bool(const CsvRecord& record)>& on_record) {
-  return read_csv(in, on_record, true);
-}
-
-CsvReading read_csv(std::istream& in, const std::function<bool(const CsvRecord& record)>& on_record,
-                    bool one_line_records) {
   CsvReading reading;
   csv_parser parser;
   if (csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI) != 0) {
@@ -292,7 +205,7 @@ CsvReading read_csv(std::istream& in, const std::function<bool(const CsvRecord& 
   csv_set_space_func(&parser, is_no_space);
   csv_set_realloc_func(&parser, realloc_within_limit);
 
-  Reader reader{on_record, {}, {}, 0, 0, 0, false, false, {}, 1, 0, false, true, 1, one_line_records};
+  Reader reader(on_record);
   char chunk[1 << 16];
   bool first_chunk = true;
   while (!reader.stopped) {
@@ -315,11 +228,6 @@ CsvReading read_csv(std::istream& in, const std::function<bool(const CsvRecord& 
     first_chunk = false;
     const char* const end = start + length;
     while (start < end && !reader.stopped) {
-      if (reader.at_record_start && reader.one_line_records) {
-        const std::size_t read = read_one_line_record(reader, start, end);
-        start += read;
-        if (read != 0) continue;
-      }
       const char* piece_end = start;
       while (piece_end < end && *piece_end != '\n' && *piece_end != '\r') ++piece_end;
       if (piece_end < end) ++piece_end;

@@ -1,7 +1,6 @@
-// CSV in and out, by libcsv: records read from a stream, fields written with
-// quotes where a reader needs them. A record on one line whose cells are
-// plain or quoted and closed on it (most records) is read without libcsv,
-// cell for cell as libcsv reads it; libcsv reads everything else.
+// CSV in and out, by libcsv: records read from a stream (libcsv, in its
+// strict mode, reads every byte), fields written with quotes where a reader
+// needs them.
 //
 // Reading: cells are parted by the header's separator (a comma, a
 // semicolon or a tab: header_separator), fields may be quoted (separators,
@@ -65,11 +64,6 @@ struct CsvReading {
 // Calls `on_record` for each record in order, until the input ends, an error
 // stops the reading, or `on_record` returns false.
 CsvReading read_csv(std::istream& in, const std::function<bool(const CsvRecord& record)>& on_record);
-// The same reading; with `one_line_records` false, libcsv reads every byte
-// (the reading that the faster one, for a record on one line, is checked
-// against).
-CsvReading read_csv(std::istream& in, const std::function<bool(const CsvRecord& record)>& on_record,
-                    bool one_line_records);
 
 void append_csv_field(std::string& out, std::string_view field, char separator = ',');
 

@@ -5,19 +5,14 @@
 
 #include "calculator/distance_text.h"
 #include "calculator/form.h"  // FIELD_TEXT_CAPACITY
+#include "numtext/text_to_number.h"
+#include "request/race_names.h"
 #include "request/record_times.h"
 #include "request/short_form.h"
 
 namespace tavo::cli {
 
 namespace {
-
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
-std::size_t digits_from(const std::string& text, std::size_t at) {
-  while (at < text.size() && is_digit(text[at])) ++at;
-  return at;
-}
 
 std::string lower_case(std::string text) {
   for (char& c : text) {
@@ -26,14 +21,9 @@ std::string lower_case(std::string text) {
   return text;
 }
 
-// A race named in full, or by its first letter, leaves nothing unread.
-bool is_race_word(const std::string& text) {
-  const std::string lower = lower_case(text);
-  for (const char* race : {"m", "marathon", "h", "half", "half-marathon", "half marathon", "halfmarathon"}) {
-    if (lower == race) return true;
-  }
-  return false;
-}
+// A race named by one of its spellings, or by the calculator's letter for
+// it, leaves nothing unread.
+bool is_race_word(const std::string& text) { return race_named(text, RaceLetters::read) != NamedRace::none; }
 
 // `unit_options`: the options choosing km and miles for this distance (for
 // the batch schema, its unit key).
@@ -57,7 +47,7 @@ void note_distance(const char* option, const std::string& text, bool in_miles,
                     (lower_case(text) == "mile" ? "; write " + (batch ? written("1", true) : std::string(option) + " 1") + " for a mile" : ""));
     return;
   }
-  const std::size_t read = read_number_length(text);
+  const std::size_t read = field_number_length(text.c_str());
   if (text.find_first_not_of(" \t\n\v\f\r", read) == std::string::npos) return;
   const std::string number = text.substr(0, read);
   const std::string start = number.substr(number.find_first_not_of(" \t\n\v\f\r") == std::string::npos
@@ -84,7 +74,7 @@ void note_distance(const char* option, const std::string& text, bool in_miles,
 
 void note_time(const char* option, const char* unit, const std::string& text,
                std::vector<std::string>& notes) {
-  const std::size_t read = read_number_length(text);
+  const std::size_t read = field_number_length(text.c_str());
   if (text.find_first_not_of(" \t\n\v\f\r", read) == std::string::npos) return;
   std::string number = text.substr(0, read);
   number.erase(0, number.find_first_not_of(" \t\n\v\f\r") == std::string::npos
@@ -96,31 +86,6 @@ void note_time(const char* option, const char* unit, const std::string& text,
 }
 
 }  // namespace
-
-std::size_t read_number_length(const std::string& text) {
-  std::size_t at = 0;
-  while (at < text.size() && std::strchr("\t\n\v\f\r ", text[at]) != nullptr && text[at] != '\0') ++at;
-  std::size_t number = at;
-  if (number < text.size() && (text[number] == '+' || text[number] == '-')) ++number;
-  const std::size_t whole_end = digits_from(text, number);
-  bool any_digit = whole_end > number;
-  std::size_t end = whole_end;
-  if (end < text.size() && text[end] == '.') {
-    const std::size_t fraction_end = digits_from(text, end + 1);
-    if (any_digit || fraction_end > end + 1) {
-      any_digit = true;
-      end = fraction_end;
-    }
-  }
-  if (!any_digit) return 0;
-  if (end < text.size() && std::strchr("eEdD", text[end]) != nullptr && text[end] != '\0') {
-    std::size_t exponent = end + 1;
-    if (exponent < text.size() && (text[exponent] == '+' || text[exponent] == '-')) ++exponent;
-    const std::size_t exponent_end = digits_from(text, exponent);
-    if (exponent_end > exponent) end = exponent_end;
-  }
-  return end;
-}
 
 std::vector<std::string> long_form_notes(const Request& request, const bool (&given)[5]) {
   std::vector<std::string> notes;

@@ -34,8 +34,4 @@ std::vector<std::string> long_form_notes(const Request& request, const bool (&gi
 // the batch schema answers its fields as the dialog does, saying nothing.
 void batch_notes(const Request& request, std::vector<std::string>& notes);
 
-// The length of the number at the start of a field text, with the white
-// space before it: what the calculator reads of it.
-std::size_t read_number_length(const std::string& text);
-
 }  // namespace tavo::cli

@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "cli/gpx_course.h"
-#include "cli/plain_json.h"
 
 namespace tavo::cli {
 
@@ -152,20 +151,6 @@ class RequestReader final : public json::json_sax_t {
 
   bool is_object() const { return is_object_; }
 
-  // The events the library would give for a plain object (cli/plain_json.h).
-  void read_plain(const PlainMember* members, std::size_t count) {
-    start_object(count);
-    for (std::size_t i = 0; i < count; ++i) {
-      read_key(members[i].key);
-      if (members[i].boolean >= 0) {
-        boolean(members[i].boolean == 1);
-      } else {
-        value({true, members[i].text});
-      }
-    }
-    end_object();
-  }
-
   // The error of the bad key first in byte order, if any: a known key whose
   // last value is wrong, or an unknown key.
   bool finish(std::string& error) const {
@@ -282,10 +267,6 @@ class RequestReader final : public json::json_sax_t {
   std::string first_unknown_key_;
 };
 
-// More members than a request has keys, so that a plain line with a key
-// given twice is read without the library too.
-constexpr std::size_t MOST_PLAIN_MEMBERS = 32;
-
 }  // namespace
 
 bool parse_request(const std::string& line, Request& request, std::string& error) {
@@ -303,21 +284,13 @@ bool parse_request(const std::string& line, Request& request, ExtraRequest& extr
   ExtraTexts extra_texts;
   extra_texts.read_gpx = read_gpx_points;
   RequestReader reader(request, extra_texts);
-  // Most lines are plain objects, read without the library; it reads the
-  // rest, and decides what is valid.
-  PlainMember members[MOST_PLAIN_MEMBERS];
-  std::size_t member_count = 0;
-  if (read_plain_object(line, members, MOST_PLAIN_MEMBERS, member_count)) {
-    reader.read_plain(members, member_count);
-  } else {
-    // The parser takes a NUL byte for the end of the text, as in a C string,
-    // and would ignore what follows it; a raw NUL is never valid JSON.
-    const bool holds_nul = line.find('\0') != std::string::npos;
-    if (holds_nul || !json::sax_parse(line, &reader)) {
-      error = line.find_first_not_of(" \t\r\n") == std::string::npos ? "empty line: expected a request object"
-                                                                     : "line is not valid JSON";
-      return false;
-    }
+  // The parser takes a NUL byte for the end of the text, as in a C string,
+  // and would ignore what follows it; a raw NUL is never valid JSON.
+  const bool holds_nul = line.find('\0') != std::string::npos;
+  if (holds_nul || !json::sax_parse(line, &reader)) {
+    error = line.find_first_not_of(" \t\r\n") == std::string::npos ? "empty line: expected a request object"
+                                                                   : "line is not valid JSON";
+    return false;
   }
   if (!reader.is_object()) {
     error = "a request must be a JSON object";

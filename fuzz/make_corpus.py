@@ -154,7 +154,6 @@ write("result_text_fuzzer",
        for choice, value in enumerate(RESULT_VALUES) for cut in (255,)])
 write("calculation_fuzzer", [calculation_seed(case) for case in CALCULATIONS])
 write("batch_fuzzer", BATCH_LINES)
-write("plain_json_fuzzer", BATCH_LINES)
 write("roster_fuzzer", ROSTERS)
 write("gpx_course_fuzzer", GPX_FILES)
 write("correctly_rounded_fuzzer", CORRECTLY_ROUNDED)

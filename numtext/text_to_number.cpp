@@ -30,8 +30,10 @@ struct DecimalNumber {
   bool negative = false;
 };
 
-// Reads the numeric prefix of `text` into `number`; false when there is none.
-bool read_decimal(const char* text, DecimalNumber& number) {
+// Reads the numeric prefix of `text` into `number`, and where it ends into
+// `end`; false when there is none. The one scanner of the grammar: the
+// value and the length of what is read both come from it.
+bool read_decimal(const char* text, DecimalNumber& number, const char*& end) {
   const char* p = text;
   while (is_white_space(*p)) ++p;
   if (*p == '+' || *p == '-') {
@@ -75,11 +77,15 @@ bool read_decimal(const char* text, DecimalNumber& number) {
       exponent_negative = *q == '-';
       ++q;
     }
+    const char* const exponent_digits = q;
     for (; is_digit(*q); ++q) {
       if (written_exponent < EXPONENT_LIMIT) written_exponent = written_exponent * 10 + (*q - '0');
     }
     if (exponent_negative) written_exponent = -written_exponent;
+    // An exponent letter without digits is not read.
+    if (q != exponent_digits) p = q;
   }
+  end = p;
   number.exponent = written_exponent + dropped_integer_digits - leading_fraction_zeros - fraction_digits_kept;
   return true;
 }
@@ -153,9 +159,24 @@ double nearest_double(const DecimalNumber& number) {
 
 double text_to_number(const char* text) {
   DecimalNumber number;
-  if (!read_decimal(text, number)) return 0;
+  const char* end = text;
+  if (!read_decimal(text, number, end)) return 0;
   const double magnitude = number.digit_count == 0 ? 0.0 : nearest_double(number);
   return number.negative ? -magnitude : magnitude;
+}
+
+}  // namespace tavo
+
+namespace tavo {
+
+std::size_t field_number_length(const char* text) {
+  DecimalNumber number;
+  const char* end = text;
+  return read_decimal(text, number, end) ? static_cast<std::size_t>(end - text) : 0;
+}
+
+bool is_field_number(const std::string& text) {
+  return !text.empty() && !is_white_space(text[0]) && field_number_length(text.c_str()) == text.size();
 }
 
 }  // namespace tavo

@@ -1,13 +1,8 @@
 #include "request/answer_json.h"
 
 #include <cstddef>
-#include <cstdint>
 #include <cstring>
 #include <utility>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace tavo {
 
@@ -25,62 +20,11 @@ constexpr PlainBytes PLAIN_BYTES;
 
 bool is_plain(unsigned char byte) { return PLAIN_BYTES.is_plain[byte]; }
 
-// Whether eight bytes are all plain, tested at once: the bit tricks flag any
-// byte under 0x20, any over 0x7E, and any equal to the quote or the
-// backslash. A flag may spill into a later byte only from a byte that is
-// flagged itself, so "all plain" is never wrong.
-bool all_plain(const char* bytes) {
-  constexpr std::uint64_t ONES = 0x0101010101010101;
-  constexpr std::uint64_t HIGH_BITS = 0x8080808080808080;
-  std::uint64_t word;
-  std::memcpy(&word, bytes, sizeof word);
-  const auto has_zero = [](std::uint64_t x) { return (x - ONES) & ~x & HIGH_BITS; };
-  const std::uint64_t below_space = (word - ONES * 0x20) & ~word & HIGH_BITS;
-  const std::uint64_t above_tilde = ((word + ONES) | word) & HIGH_BITS;
-  return (below_space | above_tilde | has_zero(word ^ (ONES * '"')) | has_zero(word ^ (ONES * '\\'))) == 0;
-}
-
-#if defined(__SSE2__)
-// Sixteen bytes at once: as signed bytes, the plain ones are 0x20 to 0x7E
-// but for the two that are escaped.
-bool all_plain_16(const char* bytes) {
-  const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
-  const __m128i escaped = _mm_or_si128(
-      _mm_or_si128(_mm_cmplt_epi8(chunk, _mm_set1_epi8(0x20)), _mm_cmpeq_epi8(chunk, _mm_set1_epi8(0x7F))),
-      _mm_or_si128(_mm_cmpeq_epi8(chunk, _mm_set1_epi8('"')), _mm_cmpeq_epi8(chunk, _mm_set1_epi8('\\'))));
-  return _mm_movemask_epi8(escaped) == 0;
-}
-#endif
-
-// Whether all of a text's bytes are plain, checked many at a time: the last
-// check of a text overlaps the one before, rather than going byte by byte.
-bool all_plain_text(const char* bytes, std::size_t size) {
-#if defined(__SSE2__)
-  if (size >= 16) {
-    for (std::size_t at = 0; at + 16 <= size; at += 16) {
-      if (!all_plain_16(bytes + at)) return false;
-    }
-    return all_plain_16(bytes + size - 16);
-  }
-#endif
-  if (size >= 8) {
-    for (std::size_t at = 0; at + 8 <= size; at += 8) {
-      if (!all_plain(bytes + at)) return false;
-    }
-    return all_plain(bytes + size - 8);
-  }
-  for (std::size_t at = 0; at != size; ++at) {
-    if (!is_plain(static_cast<unsigned char>(bytes[at]))) return false;
-  }
-  return true;
-}
-
 // How many bytes from the start are plain; nearly every result text is one
 // such run, which is then copied whole.
 std::size_t plain_run(const char* bytes, std::size_t size) {
-  if (all_plain_text(bytes, size)) return size;
   std::size_t run = 0;
-  while (is_plain(static_cast<unsigned char>(bytes[run]))) ++run;
+  while (run != size && is_plain(static_cast<unsigned char>(bytes[run]))) ++run;
   return run;
 }
 
@@ -134,7 +78,7 @@ char* write_quoted(char* out, const std::string& text) {
 // Writes `text` quoted when it is all plain, as nearly every text is; else
 // writes nothing and gives back null.
 char* write_plain_quoted(char* out, const std::string& text) {
-  if (!all_plain_text(text.data(), text.size())) return nullptr;
+  if (plain_run(text.data(), text.size()) != text.size()) return nullptr;
   *out++ = '"';
   std::memcpy(out, text.data(), text.size());
   out += text.size();

@@ -4,21 +4,16 @@
 #include <iterator>
 #include <string_view>
 
+#include "numtext/text_to_number.h"
+#include "request/race_names.h"
+
 namespace tavo {
 
 bool is_plain_number(std::string_view text, bool fraction_allowed) {
-  bool any_digit = false;
-  bool seen_point = false;
-  for (const char c : text) {
-    if (c >= '0' && c <= '9') {
-      any_digit = true;
-    } else if (c == '.' && fraction_allowed && !seen_point) {
-      seen_point = true;
-    } else {
-      return false;
-    }
-  }
-  return any_digit;
+  // The runner's narrowing; the number itself is the field reading's.
+  if (text.find_first_not_of(fraction_allowed ? "0123456789." : "0123456789") != std::string_view::npos)
+    return false;
+  return is_field_number(std::string(text));
 }
 
 namespace {
@@ -179,13 +174,15 @@ bool parse_short_distance(std::string_view word, ShortDistance& distance, std::s
     distance.in_miles = in_miles;
     distance.metres.clear();
   };
-  if (is("marathon")) {
-    set("marathon", false);
-    return true;
-  }
-  if (is("half") || is("half-marathon") || is("halfmarathon") || is("half marathon")) {
-    set("half", false);
-    return true;
+  switch (race_named(word, RaceLetters::refused)) {
+    case NamedRace::marathon:
+      set("marathon", false);
+      return true;
+    case NamedRace::half:
+      set("half", false);
+      return true;
+    case NamedRace::none:
+      break;
   }
   if (is("mile")) {
     set("1", true);

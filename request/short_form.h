@@ -1,18 +1,19 @@
 // The short way of writing a request on the command line.
 //
 // A distance is a number with its unit, or a race name: "5km", "10k",
-// "3.1mi", "6.2miles", "3000m", "mile", "marathon", "half" (or
-// "half-marathon"). A single space may stand between the number and its
-// unit ("10 km", "3.1 mi"); nothing else may (no "10kms", "10.5.km",
-// "1/2marathon"). Units and names ignore case. A time is "[h:]m:s", each
-// part a number, the seconds may have a fraction; minutes and seconds under
-// a larger part are under 60 ("40:60" and "1:75:00" are refused, naming the
-// part). Each fills the same form
-// fields that the long options fill: "5km" is the distance text "5" with km
-// chosen, "marathon" and "half" are distance texts the calculator reads as
-// those races, and "20:00" is the minutes text "20" and the seconds text
-// "00". Metres become the kilometre text with the same digits, the decimal
-// point moved three places, so that the form reads the very number written.
+// "3.1mi", "6.2miles", "3000m", "mile", or a race by any of its spellings
+// (request/race_names.h: "marathon", "mar", "half", "h mar", ...). A
+// single space may stand between the number and its unit ("10 km",
+// "3.1 mi"); nothing else may (no "10kms", "10.5.km", "1/2marathon").
+// Units and names ignore case. A time is "[h:]m:s", each part a number,
+// the seconds may have a fraction; minutes and seconds under a larger part
+// are under 60 ("40:60" and "1:75:00" are refused, naming the part). Each
+// fills the same form fields that the long options fill: "5km" is the
+// distance text "5" with km chosen, "marathon" and "half" are distance
+// texts the calculator reads as those races, and "20:00" is the minutes
+// text "20" and the seconds text "00". Metres become the kilometre text
+// with the same digits, the decimal point moved three places, so that the
+// form reads the very number written.
 //
 //   "5km"     -> text "5", km        "3.1 mi" -> text "3.1", miles
 //   "3000m"   -> text "3", km        "1609.344m" -> text "1.609344", km
@@ -69,8 +70,14 @@ bool is_under_sixty(std::string_view plain_number);
 std::string sixty_or_more_message(std::string_view word, const char* part, std::string_view part_text,
                                   const char* larger_part);
 
-// Digits with at least one digit and, when `fraction_allowed`, at most one
-// decimal point: the numbers of the short form's words.
+// The runner's layer of the number grammar (numtext/text_to_number.h is the
+// field layer below it): digits with at least one digit and, when
+// `fraction_allowed`, at most one decimal point; no sign, exponent or white
+// space. Every such text is a number the field reading reads whole, and
+// it is the field reading that says so: the numbers of the short form's
+// words, of a time with units, of the band's and race day's options.
+//   ("5", false) -> true   ("5.", true) -> true   (".", true) -> false
+//   ("5.5", false) -> false   ("1e3", true) -> false   ("5.5.5", true) -> false
 bool is_plain_number(std::string_view text, bool fraction_allowed);
 
 // A word quoted for a message: whole when at most 40 bytes, else its first

@@ -8,6 +8,7 @@
 #include "calculator/form.h"  // FIELD_TEXT_CAPACITY
 #include "numtext/result_text.h"
 #include "numtext/text_to_number.h"
+#include "request/race_names.h"
 #include "request/record_times.h"
 #include "request/runner_time.h"
 #include "request/short_form.h"
@@ -26,13 +27,6 @@ std::string trimmed(const std::string& text) {
   const auto first = text.find_first_not_of(WHITE_SPACE);
   if (first == std::string::npos) return "";
   return text.substr(first, text.find_last_not_of(WHITE_SPACE) - first + 1);
-}
-
-std::string lower_case(std::string text) {
-  for (char& c : text) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return text;
 }
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
@@ -57,14 +51,11 @@ struct DistanceReading {
   std::string message;
 };
 
-bool is_marathon_name(const std::string& lower) {
-  return lower == "m" || lower == "mar" || lower == "marathon";
+bool is_marathon_name(const std::string& text) {
+  return race_named(text, RaceLetters::read) == NamedRace::marathon;
 }
 
-bool is_half_name(const std::string& lower) {
-  return lower == "h" || lower == "half" || lower == "half marathon" || lower == "half-marathon" ||
-         lower == "halfmarathon" || lower == "h mar";
-}
+bool is_half_name(const std::string& text) { return race_named(text, RaceLetters::read) == NamedRace::half; }
 
 std::string distance_words(const std::string& number_text, bool in_miles) {
   const std::string number = number_words(number_text);
@@ -79,28 +70,26 @@ DistanceReading read_distance(const std::string& typed, bool unit_in_miles, Type
   const char* const name = typed_field_name(field);
   DistanceReading reading;
   const std::string text = trimmed(typed);
-  const std::string lower = lower_case(text);
   ShortDistance short_distance;
   std::string short_error;
   if (typed.size() > MOST_FIELD_BYTES) {
     reading.message = std::string(name) + ": the text is longer than the 79 characters the calculator reads.";
   } else if (text.empty()) {
     reading = {true, typed, unit_in_miles, "", ""};
-  } else if (is_whole_calculator_number(text)) {
+  } else if (is_field_number(text)) {
     // A target of 0 is no target to the calculator.
     const bool no_target = field == TypedField::target && calculator_number(typed) == 0;
     reading = {true, typed, unit_in_miles, no_target ? "" : distance_words(text, unit_in_miles), ""};
-  } else if (is_marathon_name(lower)) {
+  } else if (is_marathon_name(text)) {
     reading = {true, text, unit_in_miles, "the marathon", ""};
-  } else if (is_half_name(lower)) {
+  } else if (is_half_name(text)) {
     reading = {true, text, unit_in_miles, "the half-marathon", ""};
   } else if (parse_short_distance(text, short_distance, short_error, name)) {
     reading.read = true;
     reading.form_text = short_distance.text;
     reading.in_miles = short_distance.in_miles;
-    const std::string form_lower = lower_case(short_distance.text);
-    reading.words = is_marathon_name(form_lower) ? "the marathon"
-                    : is_half_name(form_lower)   ? "the half-marathon"
+    reading.words = is_marathon_name(short_distance.text) ? "the marathon"
+                    : is_half_name(short_distance.text)   ? "the half-marathon"
                     : !short_distance.metres.empty()
                         ? number_words(short_distance.metres) + " m"
                         : distance_words(short_distance.text, short_distance.in_miles);
@@ -181,29 +170,6 @@ const char* typed_field_name(TypedField field) {
   return "";
 }
 
-bool is_whole_calculator_number(const std::string& text) {
-  std::size_t i = 0;
-  const auto digits = [&] {
-    const std::size_t start = i;
-    while (i < text.size() && is_digit(text[i])) ++i;
-    return i > start;
-  };
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-  const bool whole_digits = digits();
-  bool fraction_digits = false;
-  if (i < text.size() && text[i] == '.') {
-    ++i;
-    fraction_digits = digits();
-  }
-  if (!whole_digits && !fraction_digits) return false;
-  if (i < text.size() && (text[i] == 'e' || text[i] == 'E' || text[i] == 'd' || text[i] == 'D')) {
-    ++i;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-    if (!digits()) return false;
-  }
-  return i == text.size();
-}
-
 std::string shortest_number_text(double value) {
   if (!std::isfinite(value) || std::fabs(value) >= 1e15) return "";
   static const char* const FORMATS[] = {"%.0f", "%.1f", "%.2f", "%.3f",  "%.4f",  "%.5f", "%.6f",
@@ -237,7 +203,7 @@ TypedReading read_typed_request(const FormEntries& typed) {
           {field, std::string(name) + ": the text is longer than the 79 characters the calculator reads."});
       continue;
     }
-    if (box.empty() || is_whole_calculator_number(box)) continue;
+    if (box.empty() || is_field_number(box)) continue;
     ShortTime whole_time;
     std::string error;
     bool sixty_or_more = false;
@@ -301,10 +267,7 @@ std::string form_field(const std::string& text) {
 std::string number_at_start(const std::string& text) {
   const auto start = text.find_first_not_of(WHITE_SPACE);
   if (start == std::string::npos) return "";
-  for (std::size_t length = text.size() - start; length > 0; --length) {
-    if (is_whole_calculator_number(text.substr(start, length))) return text.substr(start, length);
-  }
-  return "";
+  return text.substr(start, field_number_length(text.c_str() + start));
 }
 
 bool is_race_name_text(const std::string& text) {

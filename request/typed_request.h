@@ -59,10 +59,6 @@ std::string form_read_as(const FormEntries& entries, std::string* target_words =
 // The field's name as the page labels it: "Distance", "Hours", ...
 const char* typed_field_name(TypedField field);
 
-// Whether the whole of `text` is one number as the calculator reads numbers
-// (text_to_number's grammar, no white space): "5", "-3", ".5", "1e3", "1d1".
-bool is_whole_calculator_number(const std::string& text);
-
 // The shortest "%.Nf" text (N up to 12) that reads back as `value`; "" when
 // none does (an infinity, or a number too large or too small for it).
 std::string shortest_number_text(double value);

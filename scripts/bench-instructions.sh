@@ -46,9 +46,9 @@ ratio() {  # ratio WHAT NAME AGAINST GOAL
 echo
 echo "Ratios of instructions (goal in brackets):"
 ratio "a result text / snprintf" result_text snprintf_text 0.15
-ratio "a whole request / its model work" whole_request model_work 1.3
+ratio "a whole request / its model work" whole_request model_work 1.5
 ratio "the model work / with the C library's exp, pow" model_work model_work_c_library 1.1
-ratio "a request with splits / without" request_with_splits whole_request 1.4
-ratio "a --batch line / the request alone" batch_line whole_request 1.3
-ratio "a --csv row / the request alone" csv_row whole_request 1.3
-ratio "a marathon band of 1 km marks / without" marathon_request_with_band marathon_request 1.5
+ratio "a request with splits / without" request_with_splits whole_request 1.6
+ratio "a --batch line / the request alone" batch_line whole_request 1.5
+ratio "a --csv row / the request alone" csv_row whole_request 1.5
+ratio "a marathon band of 1 km marks / without" marathon_request_with_band marathon_request 3

@@ -2,11 +2,11 @@
 # fuzz.sh [--seconds N] [--runs N] [FUZZER...]: builds the libFuzzer targets (clang, the
 # whole build under AddressSanitizer and UndefinedBehaviorSanitizer) and runs
 # each from its committed seed corpus for a bounded time: 15 seconds each by
-# default, about two minutes for the eight. --seconds (or TAVO_FUZZ_SECONDS)
+# default, about two minutes for the seven. --seconds (or TAVO_FUZZ_SECONDS)
 # gives each more time, --runs (or TAVO_FUZZ_RUNS) a number of executions.
 # Naming fuzzers (text_to_number_fuzzer, result_text_fuzzer,
-# calculation_fuzzer, batch_fuzzer, roster_fuzzer, plain_json_fuzzer,
-# gpx_course_fuzzer, correctly_rounded_fuzzer) runs only those.
+# calculation_fuzzer, batch_fuzzer, roster_fuzzer, gpx_course_fuzzer,
+# correctly_rounded_fuzzer) runs only those.
 #
 # Fails on any crash, sanitizer report, leak, wrong result, timeout or
 # memory excess. The input that did it is kept in build-fuzz/findings/; new
@@ -26,7 +26,7 @@ while [ $# -gt 0 ]; do
     *) fuzzers+=("$1"); shift ;;
   esac
 done
-[ ${#fuzzers[@]} -gt 0 ] || fuzzers=(text_to_number_fuzzer result_text_fuzzer calculation_fuzzer batch_fuzzer roster_fuzzer plain_json_fuzzer
+[ ${#fuzzers[@]} -gt 0 ] || fuzzers=(text_to_number_fuzzer result_text_fuzzer calculation_fuzzer batch_fuzzer roster_fuzzer
   gpx_course_fuzzer correctly_rounded_fuzzer)
 
 scripts/ensure-packages.sh @build @tests @clang
@@ -53,7 +53,7 @@ for fuzzer in "${fuzzers[@]}"; do
            -print_final_stats=1 -artifact_prefix="$build/findings/$fuzzer-")
   case "$fuzzer" in
     text_to_number_fuzzer) options+=(-dict=fuzz/text_to_number.dict) ;;
-    batch_fuzzer | roster_fuzzer | plain_json_fuzzer | gpx_course_fuzzer) options+=(-max_len=16384) ;;
+    batch_fuzzer | roster_fuzzer | gpx_course_fuzzer) options+=(-max_len=16384) ;;
   esac
   scratch="$build/corpus/$fuzzer"
   mkdir -p "$scratch"

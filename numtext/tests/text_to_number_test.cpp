@@ -91,6 +91,54 @@ TEST(TextToNumber, OnlyTheFirst24SignificantDigitsCount) {
   expect_same_double(text_to_number("1000000000000000000000000000"), 1e27, "28 digits");
 }
 
+TEST(TextToNumber, HowMuchOfATextIsRead) {
+  struct Case {
+    const char* text;
+    std::size_t length;  // what field_number_length gives
+    bool whole;          // what is_field_number gives
+  };
+  const Case cases[] = {
+      {"5", 1, true},       {"-3", 2, true},    {"+7", 2, true},
+      {".5", 2, true},      {"5.", 2, true},    {"1e3", 3, true},
+      {"1d1", 3, true},     {"2.E-1", 5, true}, {"00000000000000000005", 20, true},
+      {"  5,5", 3, false},  {" 5", 2, false},   {"5 ", 1, false},
+      {"1e", 1, false},     {"1e+", 1, false},  {"1dx", 1, false},
+      {"1.5e1x", 5, false}, {"1:30", 1, false}, {"5km", 1, false},
+      {"0x10", 1, false},   {"", 0, false},     {".", 0, false},
+      {"-", 0, false},      {" m", 0, false},   {"inf", 0, false},
+      {"nan", 0, false},    {"+-5", 0, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(field_number_length(c.text), c.length) << '"' << c.text << '"';
+    EXPECT_EQ(is_field_number(c.text), c.whole) << '"' << c.text << '"';
+  }
+  // A NUL ends the text the reading sees.
+  EXPECT_FALSE(is_field_number(std::string("5\0", 2)));
+  EXPECT_EQ(field_number_length(std::string("5\0"
+                                            "5",
+                                            3)
+                                    .c_str()),
+            1u);
+}
+
+TEST(TextToNumber, WhatIsReadIsAllThatCounts) {
+  // The value of a text is the value of the part the reading takes, which
+  // is itself a whole number of the grammar (or nothing, read as +0).
+  std::mt19937 random(21);
+  const std::string alphabet = "0123456789..--++eEdD  \t,x:m";
+  for (int i = 0; i < 100000; ++i) {
+    std::string text;
+    const int length = static_cast<int>(random() % 16);
+    for (int k = 0; k < length; ++k) text += alphabet[random() % alphabet.size()];
+    const std::size_t read = field_number_length(text.c_str());
+    ASSERT_LE(read, text.size()) << text;
+    const std::string part = text.substr(0, read);
+    expect_same_double(text_to_number(part.c_str()), text_to_number(text.c_str()), text);
+    const std::size_t start = part.find_first_not_of(" \t");
+    EXPECT_EQ(is_field_number(start == std::string::npos ? "" : part.substr(start)), read != 0) << text;
+  }
+}
+
 TEST(TextToNumber, MatchesTheReferenceOnRandomTexts) {
   std::mt19937 random(79);
   const std::string alphabet = "0123456789012345678901234567890123456789..--++eEdD  \t,x";

@@ -1,10 +1,9 @@
-// Records read with the one-line reading against libcsv reading every byte:
-// the same records (cells, lines, line ends) and the same errors.
+// Records as the reader gives them (cells, lines, line ends) and the errors
+// that stop it, each naming where and why.
 #include "cli/csv_records.h"
 
 #include <gtest/gtest.h>
 
-#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -13,26 +12,23 @@ namespace tavo::cli {
 namespace {
 
 // Everything a reading gives, written out to compare.
-std::string reading_of(const std::string& input, bool one_line_records, long stop_after = -1) {
+std::string reading_of(const std::string& input, long stop_after = -1) {
   std::istringstream in(input);
   std::string seen;
-  const CsvReading reading = read_csv(
-      in,
-      [&](const CsvRecord& record) {
-        seen += "#" + std::to_string(record.number) + " line " + std::to_string(record.line) +
-                (record.ends_with_crlf ? " cr" : "") + (record.after_byte_order_mark ? " bom" : "") + ":";
-        for (std::size_t i = 0; i < record.count; ++i) seen += "[" + std::string(record.cells[i]) + "]";
-        seen += "\n";
-        return record.number != stop_after;
-      },
-      one_line_records);
+  const CsvReading reading = read_csv(in, [&](const CsvRecord& record) {
+    seen += "#" + std::to_string(record.number) + " line " + std::to_string(record.line) +
+            (record.ends_with_crlf ? " cr" : "") + (record.after_byte_order_mark ? " bom" : "") + ":";
+    for (std::size_t i = 0; i < record.count; ++i) seen += "[" + std::string(record.cells[i]) + "]";
+    seen += "\n";
+    return record.number != stop_after;
+  });
   return seen + (reading.ok ? "ok" : "error: " + reading.error);
 }
 
-TEST(CsvRecords, OneLineRecordsAsLibcsvReadsThem) {
+TEST(CsvRecords, RecordsAndErrors) {
   struct Case {
     std::string input;
-    std::string expected;  // the one-line reading's, which libcsv's must equal
+    std::string expected;
   };
   const std::vector<Case> cases = {
       {"name,distance,time\nAnn,5km,20:00\n",
@@ -54,10 +50,9 @@ TEST(CsvRecords, OneLineRecordsAsLibcsvReadsThem) {
        "close it, or double a quote meant as part of the text"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(reading_of(c.input, true), c.expected) << c.input;
-    EXPECT_EQ(reading_of(c.input, false), c.expected) << c.input;
+    EXPECT_EQ(reading_of(c.input), c.expected) << c.input;
   }
-  // The header's separator parts every record, both ways.
+  // The header's separator parts every record.
   const std::vector<Case> separated = {
       {"name;distance;time\n\"Smith; Ann\";5km;20:00\n",
        "#1 line 1:[name][distance][time]\n#2 line 2:[Smith; Ann][5km][20:00]\nok"},
@@ -70,12 +65,10 @@ TEST(CsvRecords, OneLineRecordsAsLibcsvReadsThem) {
        "cell with quotes or commas is quoted whole, its quotes doubled: \"Ann \"\"A.\"\" Lee\""},
   };
   for (const Case& c : separated) {
-    EXPECT_EQ(reading_of(c.input, true), c.expected) << c.input;
-    EXPECT_EQ(reading_of(c.input, false), c.expected) << c.input;
+    EXPECT_EQ(reading_of(c.input), c.expected) << c.input;
   }
-  // A reader that stops at a record stops both readings there.
-  EXPECT_EQ(reading_of("a\nb\nc\n", true, 2), "#1 line 1:[a]\n#2 line 2:[b]\nok");
-  EXPECT_EQ(reading_of("a\nb\nc\n", false, 2), "#1 line 1:[a]\n#2 line 2:[b]\nok");
+  // A reader that stops at a record stops the reading there.
+  EXPECT_EQ(reading_of("a\nb\nc\n", 2), "#1 line 1:[a]\n#2 line 2:[b]\nok");
 }
 
 TEST(CsvRecords, TheHeaderSaysItsSeparator) {
@@ -96,19 +89,30 @@ TEST(CsvRecords, TheHeaderSaysItsSeparator) {
   EXPECT_EQ(row, "\"a\tb\"\ta,b\tx\n");
 }
 
-TEST(CsvRecords, RandomTextsReadAlikeBothWays) {
-  // Short texts of the bytes that matter to the reader, many of them
-  // well-formed, many not; longer ones cross the reader's 64 KB chunks.
-  static constexpr char BYTES[] = {'a', 'b', ',', ',', '"', '"', '\r', '\n', '\n', ' ', ';', '\t'};
-  std::mt19937 random(16);
-  for (int run = 0; run < 20000; ++run) {
-    const std::size_t size = run % 1000 == 0 ? 70000 + random() % 1000 : random() % 24;
-    std::string input;
-    // Every third text under a header that makes it semicolon- or tab-separated.
-    if (run % 3 == 1) input = "distance;time\n";
-    if (run % 3 == 2) input = "distance\ttime\n";
-    for (std::size_t i = 0; i < size; ++i) input += BYTES[random() % sizeof BYTES];
-    ASSERT_EQ(reading_of(input, true), reading_of(input, false)) << input;
+TEST(CsvRecords, CellsAcrossTheReadersChunks) {
+  // The input is read 64 KiB at a time: a cell, a quoted cell, a doubled
+  // quote and a CRLF cut by a chunk's end read as they would whole.
+  constexpr std::size_t CHUNK = 1 << 16;
+  struct Case {
+    std::string tail;      // from the chunk's last bytes on
+    std::size_t at_end;    // bytes of `tail` in the first chunk
+    std::string expected;  // the second record on
+  };
+  const std::vector<Case> cases = {
+      {"abc,def\n", 2, "#2 line 2:[abc][def]\nok"},
+      {"\"a,\nb\",c\n", 3, "#2 line 2:[a,\nb][c]\nok"},
+      {"\"x\"\"y\"\n", 2, "#2 line 2:[x\"y]\nok"},
+      {"q,r\r\ns\r\n", 4, "#2 line 2 cr:[q][r]\n#3 line 3 cr:[s]\nok"},
+      {"\"x\"y\n", 3,
+       "error: line 2, byte 4: text after the closing quote of a cell; a cell with quotes or commas is "
+       "quoted "
+       "whole, its quotes doubled: \"Ann \"\"A.\"\" Lee\""},
+  };
+  for (const Case& c : cases) {
+    // A first record that fills the chunk up to the tail's first bytes.
+    const std::string first(CHUNK - c.at_end - 1, 'a');
+    const std::string expected = "#1 line 1:[" + first + "]\n" + c.expected;
+    EXPECT_EQ(reading_of(first + "\n" + c.tail), expected) << c.tail;
   }
 }
 

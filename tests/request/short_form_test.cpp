@@ -29,6 +29,11 @@ TEST(ShortForm, Distances) {
       {"3.1 mi", "3.1", true},
       {"10 K", "10", false},
       {"half marathon", "half", false},
+      {"halfmarathon", "half", false},
+      {"mar", "marathon", false},
+      {"MAR", "marathon", false},
+      {"h mar", "half", false},
+      {"H Mar", "half", false},
       {"3000m", "3", false},
       {"3000 M", "3", false},
       {"1500m", "1.5", false},
@@ -45,13 +50,36 @@ TEST(ShortForm, Distances) {
     EXPECT_EQ(distance.text, c.text) << c.word;
     EXPECT_EQ(distance.in_miles, c.in_miles) << c.word;
   }
-  for (const char* word : {"5", "km", " km", "5  km", "5\tkm", " 5km", "5km ", "5yards", "-5km", "1e3km",
-                           "5.5.5km", "10kms", "10.5.km", "1/2marathon", "5mm", "m", "3000 m ", ""}) {
+  for (const char* word :
+       {"5",       "km",      " km",   "5  km",   "5\tkm",       " 5km", "5km ", "5yards", "-5km",
+        "1e3km",   "5.5.5km", "10kms", "10.5.km", "1/2marathon", "5mm",  "m",    "h",      "M",
+        "3000 m ", "h  mar",  "hmar",  ""}) {
     ShortDistance distance;
     std::string error;
     EXPECT_FALSE(parse_short_distance(word, distance, error)) << word;
     EXPECT_NE(error.find("cannot read the distance " + quoted_word(word)), std::string::npos) << word;
   }
+}
+
+// The runner's numbers: digits and one point at most, each a number the
+// field reading reads whole.
+TEST(ShortForm, PlainNumbers) {
+  struct Case {
+    const char* text;
+    bool with_fraction;
+    bool without_fraction;
+  };
+  const Case cases[] = {
+      {"5", true, true},     {"007", true, true},  {"5.", true, false},   {".5", true, false},
+      {"5.25", true, false}, {".", false, false},  {"", false, false},    {"5.5.5", false, false},
+      {"-5", false, false},  {"+5", false, false}, {"1e3", false, false}, {"1d3", false, false},
+      {" 5", false, false},  {"5 ", false, false}, {"5,5", false, false}, {"0x10", false, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(is_plain_number(c.text, true), c.with_fraction) << '"' << c.text << '"';
+    EXPECT_EQ(is_plain_number(c.text, false), c.without_fraction) << '"' << c.text << '"';
+  }
+  EXPECT_FALSE(is_plain_number(std::string_view("5\0", 2), true));
 }
 
 // Metres keep the digits written; the unit of the other words is theirs.

@@ -146,12 +146,7 @@ TEST(TypedRequest, FormTextsReadAsTheCalculatorReadsThem) {
   }
 }
 
-TEST(TypedRequest, WholeCalculatorNumbersAndShortestTexts) {
-  for (const char* text : {"5", "-3", "+7", ".5", "5.", "1e3", "1d1", "2.E-1", "00000000000000000005"})
-    EXPECT_TRUE(is_whole_calculator_number(text)) << text;
-  for (const char* text : {"", ".", "-", "1e", "1e+", "5,5", " 5", "5 ", "0x10", "inf", "nan", "1:30", "5km"})
-    EXPECT_FALSE(is_whole_calculator_number(text)) << text;
-
+TEST(TypedRequest, ShortestTexts) {
   const std::pair<double, const char*> numbers[] = {{10, "10"},  {3.1, "3.1"}, {0.1, "0.1"},
                                                     {1e-13, ""}, {1e300, ""},  {-2.5, "-2.5"}};
   for (const auto& [value, text] : numbers) EXPECT_EQ(shortest_number_text(value), text) << value;
