@@ -275,11 +275,11 @@ char header_separator(std::string_view text) {
   return ',';
 }
 
-CsvReading read_csv(std::istream& in, const std::function<bool(const CsvRecord& record)>& on_record) {
+CsvReading read_csv(ByteInput& in, const std::function<bool(const CsvRecord& record)>& on_record) {
   return read_csv(in, on_record, true);
 }
 
-CsvReading read_csv(std::istream& in, const std::function<bool(const CsvRecord& record)>& on_record,
+CsvReading read_csv(ByteInput& in, const std::function<bool(const CsvRecord& record)>& on_record,
                     bool one_line_records) {
   CsvReading reading;
   csv_parser parser;
@@ -296,8 +296,7 @@ CsvReading read_csv(std::istream& in, const std::function<bool(const CsvRecord& 
   char chunk[1 << 16];
   bool first_chunk = true;
   while (!reader.stopped) {
-    in.read(chunk, sizeof chunk);
-    std::size_t length = static_cast<std::size_t>(in.gcount());
+    std::size_t length = in.read(chunk, sizeof chunk);
     if (length == 0) break;
     const char* start = chunk;
     if (first_chunk && length >= 3 && std::string_view(chunk, 3) == BYTE_ORDER_MARK) {
@@ -335,7 +334,7 @@ CsvReading read_csv(std::istream& in, const std::function<bool(const CsvRecord& 
     }
   }
   csv_free(&parser);
-  if (in.bad()) {
+  if (in.failed()) {
     reading.ok = false;
     reading.error = "cannot read the input";
   } else if (!reader.error.empty()) {

@@ -37,7 +37,9 @@
 #include <istream>
 #include <ostream>
 
+#include "cli/byte_stream.h"
 #include "cli/progress.h"
+#include "cli/stream_bytes.h"
 #include "request/request.h"
 
 namespace tavo::cli {
@@ -45,7 +47,14 @@ namespace tavo::cli {
 // `extras` adds the columns of the extra results asked for, after the
 // standard ones (result_values.h) and before `warnings`; the warnings of the
 // chosen distances join the row's messages.
-int run_roster(std::istream& in, std::ostream& out, std::ostream& errors, Progress* progress = nullptr,
+int run_roster(ByteInput& in, ByteOutput& out, ByteOutput& errors, RowProgress* progress = nullptr,
                const ExtraRequest& extras = {});
+inline int run_roster(std::istream& in, std::ostream& out, std::ostream& errors, Progress* progress = nullptr,
+                      const ExtraRequest& extras = {}) {
+  IstreamBytes in_bytes(in);
+  OstreamBytes out_bytes(out);
+  OstreamBytes error_bytes(errors);
+  return run_roster(in_bytes, out_bytes, error_bytes, progress, extras);
+}
 
 }  // namespace tavo::cli
