@@ -367,15 +367,7 @@ class Roster {
 int run_roster(ByteInput& in, ByteOutput& out, ByteOutput& errors, RowProgress* progress,
                const ExtraRequest& extras) {
   Roster roster(out, errors, progress, extras);
-  CsvReading reading;
-  try {
-    reading = read_csv(in, [&](const CsvRecord& record) { return roster.on_record(record); });
-  } catch (...) {
-    // A failing read (input_file.h): the rows answered so far stay written.
-    if (progress != nullptr) progress->finish();
-    out.flush();
-    throw;
-  }
+  const CsvReading reading = read_csv(in, [&](const CsvRecord& record) { return roster.on_record(record); });
   out.flush();
   return roster.finish(reading);
 }

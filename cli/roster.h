@@ -39,7 +39,6 @@
 
 #include "cli/byte_stream.h"
 #include "cli/progress.h"
-#include "cli/stream_bytes.h"
 #include "request/request.h"
 
 namespace tavo::cli {
@@ -49,12 +48,11 @@ namespace tavo::cli {
 // chosen distances join the row's messages.
 int run_roster(ByteInput& in, ByteOutput& out, ByteOutput& errors, RowProgress* progress = nullptr,
                const ExtraRequest& extras = {});
-inline int run_roster(std::istream& in, std::ostream& out, std::ostream& errors, Progress* progress = nullptr,
-                      const ExtraRequest& extras = {}) {
-  IstreamBytes in_bytes(in);
-  OstreamBytes out_bytes(out);
-  OstreamBytes error_bytes(errors);
-  return run_roster(in_bytes, out_bytes, error_bytes, progress, extras);
-}
+// The same over streams (stream_bytes.h), for the command line and the
+// tests: a read that throws is passed on after what was written is
+// flushed (roster_streams.cpp, apart so that a build without exceptions
+// can take this file).
+int run_roster(std::istream& in, std::ostream& out, std::ostream& errors, Progress* progress = nullptr,
+               const ExtraRequest& extras = {});
 
 }  // namespace tavo::cli
