@@ -19,8 +19,8 @@ EM_JS(std::size_t, roster_read_js, (char* into, std::size_t most), {
   HEAPU8.set(bytes, into);
   return bytes.length;
 });
-EM_JS(void, roster_write_js, (const char* bytes, std::size_t length),
-      { Module.rosterWrite(HEAPU8.slice(bytes, bytes + length)); });
+EM_JS(void, roster_write_js, (const char* bytes, std::size_t length, int one_record),
+      { Module.rosterWrite(HEAPU8.slice(bytes, bytes + length), one_record != 0); });
 EM_JS(void, roster_progress_js, (double rows, double bytes_read),
       { Module.rosterProgress(rows, bytes_read); });
 
@@ -44,9 +44,31 @@ class PageInput final : public tavo::cli::ByteInput {
   std::size_t bytes_read_ = 0;
 };
 
+// The first records one by one, for the page's table; the rest in parts
+// of PART_BYTES, passed on at each progress report too, so that a run
+// stopped there keeps every row answered before.
 class PageOutput final : public tavo::cli::ByteOutput {
  public:
-  void write(std::string_view bytes) override { roster_write_js(bytes.data(), bytes.size()); }
+  explicit PageOutput(std::size_t single_records) : single_records_(single_records) {}
+  void write(std::string_view bytes) override {
+    if (single_records_ > 0) {
+      --single_records_;
+      roster_write_js(bytes.data(), bytes.size(), 1);
+      return;
+    }
+    part_.append(bytes);
+    if (part_.size() >= PART_BYTES) flush();
+  }
+  void flush() override {
+    if (part_.empty()) return;
+    roster_write_js(part_.data(), part_.size(), 0);
+    part_.clear();
+  }
+
+ private:
+  static constexpr std::size_t PART_BYTES = 1 << 20;
+  std::size_t single_records_;
+  std::string part_;
 };
 
 class ErrorText final : public tavo::cli::ByteOutput {
@@ -56,19 +78,28 @@ class ErrorText final : public tavo::cli::ByteOutput {
 
 class PageProgress final : public tavo::cli::RowProgress {
  public:
-  explicit PageProgress(const PageInput& input) : input_(input) {}
+  PageProgress(const PageInput& input, PageOutput& output) : input_(input), output_(output) {}
   void update(std::size_t done) override {
+    done_ = done;
     const double now_ms = emscripten_get_now();
     if (now_ms < next_ms_) return;
     next_ms_ = now_ms + UPDATE_MS;
-    roster_progress_js(static_cast<double>(done), input_.bytes_read());
+    report();
   }
-  void finish() override {}
+  // The last report has the count of rows answered.
+  void finish() override { report(); }
 
  private:
   static constexpr double UPDATE_MS = 250;
   const PageInput& input_;
+  PageOutput& output_;
   double next_ms_ = 0;
+  std::size_t done_ = 0;
+
+  void report() {
+    output_.flush();
+    roster_progress_js(static_cast<double>(done_), input_.bytes_read());
+  }
 };
 
 std::optional<std::string> given(int option) {
@@ -105,7 +136,7 @@ EMSCRIPTEN_KEEPALIVE char* tavo_roster_option(int option, std::size_t length) {
   return option_texts[option].data();
 }
 
-EMSCRIPTEN_KEEPALIVE int tavo_roster_run(int splits, int band) {
+EMSCRIPTEN_KEEPALIVE int tavo_roster_run(int splits, int band, int single_records) {
   error_text.clear();
   tavo::ExtraRequest extras;
   extras.splits = splits != 0;
@@ -116,9 +147,9 @@ EMSCRIPTEN_KEEPALIVE int tavo_roster_run(int splits, int band) {
     return 2;
   }
   PageInput input;
-  PageOutput output;
+  PageOutput output(single_records > 0 ? static_cast<std::size_t>(single_records) : 0);
   ErrorText errors;
-  PageProgress progress(input);
+  PageProgress progress(input, output);
   return tavo::cli::run_roster(input, output, errors, &progress, extras);
 }
 

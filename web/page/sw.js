@@ -5,6 +5,7 @@
 const CACHE = 'tavo-calculator';
 const FILES = [
   './', 'index.html', 'style.css', 'app.js', 'core.js', 'fields.js', 'results.js', 'chart.js', 'band.js', 'course.js', 'profile.js', 'band.css', 'tavo_core.mjs', 'tavo_core.wasm',
+  'team.html', 'team.js', 'team_worker.js', 'team.css',
   'manifest.webmanifest', 'icon.svg', 'icon-192.png', 'icon-512.png',
 ];
 

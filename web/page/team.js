@@ -30,9 +30,9 @@ const TEXT_OPTIONS = ['distances', 'goal', 'band_every', 'band_split'];
 // The result columns shown, by the names the output gives them, and their
 // headings; every other result column is in the download.
 const SHOWN_RESULTS = {
-  tavo: 'TAVO', pace_per_mile: 'Race pace /mi', pace_per_km: 'Race pace /km', easy_per_mile: 'Easy /mi',
+  tavo: 'TAVO', target_time: 'Target time', pace_per_mile: 'Race pace /mi', pace_per_km: 'Race pace /km', easy_per_mile: 'Easy /mi',
   easy_per_km: 'Easy /km', threshold_per_mile: 'Threshold /mi', threshold_per_km: 'Threshold /km',
-  interval_per_400m: 'Interval /400 m (s)', reps_per_400m: 'Reps /400 m (s)', target_time: 'Target time',
+  interval_per_400m: 'Interval /400 m (s)', reps_per_400m: 'Reps /400 m (s)',
 };
 const number = new Intl.NumberFormat('en');
 const collator = new Intl.Collator('en', { numeric: true });
@@ -43,10 +43,12 @@ let rosterName = '';
 let header = [];
 let rows = []; // { number, cells } for the rows shown
 let parts = [];
+let columns = []; // the output's columns shown, by index
 let sortColumn = -1;
 let sortDown = false;
 let started = 0;
 let answeredUrl = null;
+let rowsAnswered = 0; // by the last progress report
 
 function options() {
   const chosen = { splits: byId('opt-splits').checked, band: byId('opt-band').checked };
@@ -66,6 +68,11 @@ function showError(text) {
   fileInput.setAttribute('aria-invalid', String(text !== ''));
 }
 
+// A worker starts loading the module when made: one is kept ready for the
+// next roster.
+const newWorker = () => new Worker(new URL('team_worker.js', import.meta.url), { type: 'module' });
+let readyWorker = newWorker();
+
 function stopWorker() {
   if (worker) worker.terminate();
   worker = null;
@@ -73,11 +80,13 @@ function stopWorker() {
 
 function answer(blob, name) {
   stopWorker();
+  document.documentElement.dataset.answered = '';
   roster = blob;
   rosterName = name;
   header = [];
   rows = [];
   parts = [];
+  rowsAnswered = 0;
   sortColumn = -1;
   showError('');
   note.hidden = true;
@@ -92,7 +101,8 @@ function answer(blob, name) {
   progressText.textContent = `Reading ${name}…`;
   summary.textContent = '';
   started = performance.now();
-  worker = new Worker(new URL('team_worker.js', import.meta.url), { type: 'module' });
+  worker = readyWorker;
+  readyWorker = newWorker();
   worker.onmessage = ({ data }) => {
     if (data.kind === 'rows') received(data);
     else if (data.kind === 'progress') showProgress(data.rows, data.bytesRead);
@@ -108,6 +118,7 @@ function answer(blob, name) {
 }
 
 function showProgress(rowCount, bytesRead) {
+  rowsAnswered = rowCount;
   const total = roster.size;
   const part = total > 0 ? bytesRead / total : 1;
   progress.value = part;
@@ -167,7 +178,7 @@ function stop() {
   if (!worker) return;
   stopWorker();
   run.hidden = true;
-  summary.textContent = `Stopped after ${number.format(rows.length)} rows shown: the rows after them are not answered, and the download holds only those answered.`;
+  summary.textContent = `Stopped after ${number.format(rowsAnswered)} rows: the rows after them are not answered, and the download holds only the rows before.`;
   if (header.length > 0) offerDownload();
   document.documentElement.dataset.answered = 'stopped';
 }
@@ -181,9 +192,10 @@ function shownColumns() {
   const start = resultsStart();
   const columns = [];
   for (let i = 0; i < start; i++) columns.push(i);
-  header.forEach((name, i) => {
-    if (i >= start && name in SHOWN_RESULTS) columns.push(i);
-  });
+  for (const name of Object.keys(SHOWN_RESULTS)) {
+    const index = header.indexOf(name, start);
+    if (index >= 0) columns.push(index);
+  }
   columns.push(header.length - 1);
   return columns;
 }
@@ -199,7 +211,8 @@ function writeHead() {
   numberHead.scope = 'col';
   line.append(numberHead);
   sortButton(numberHead, 'Row', -1);
-  for (const index of shownColumns()) {
+  columns = shownColumns();
+  for (const index of columns) {
     const cell = document.createElement('th');
     cell.scope = 'col';
     sortButton(cell, heading(index), index);
@@ -224,18 +237,22 @@ function rowElement(row) {
   numberCell.textContent = String(row.number);
   line.append(numberCell);
   const answered = hasResults(row);
-  if (!answered) line.className = 'no-results';
   const last = header.length - 1;
-  for (const index of shownColumns()) {
+  const start = resultsStart();
+  for (const index of columns) {
     const cell = document.createElement('td');
-    const text = row.cells[index] ?? '';
-    if (index === last && !answered) {
+    if (!answered && index >= start) {
+      // A row without results: its reason across the empty result cells.
       const mark = document.createElement('strong');
       mark.textContent = 'No result: ';
-      cell.append(mark, text);
-    } else {
-      cell.textContent = text;
+      cell.append(mark, row.cells[last] ?? '');
+      cell.colSpan = columns.length - start;
+      cell.className = 'warnings';
+      line.append(cell);
+      line.className = 'no-results';
+      break;
     }
+    cell.textContent = row.cells[index] ?? '';
     if (index === last) cell.className = 'warnings';
     line.append(cell);
   }
@@ -274,6 +291,10 @@ function printCards() {
       card.className = 'card';
       const title = document.createElement('h3');
       title.textContent = nameColumn >= 0 && row.cells[nameColumn].trim() !== '' ? row.cells[nameColumn] : `Row ${row.number}`;
+      // The race the paces come from, as the roster gives it.
+      const race = document.createElement('p');
+      const cell = (name) => row.cells[header.findIndex((column, i) => i < start && column.trim().toLowerCase() === name)] ?? '';
+      race.textContent = `${cell('distance')} in ${cell('time')}` + (cell('target') ? `, target ${cell('target')}` : '');
       const list = document.createElement('dl');
       const add = (term, value) => {
         const name = document.createElement('dt');
@@ -289,13 +310,13 @@ function printCards() {
         const value = row.cells[header.indexOf(column)];
         if (value) add(label, value);
       }
-      card.append(title, list);
+      card.append(title, race, list);
       if (splitsStart >= 0) {
         const splits = document.createElement('dl');
         splits.className = 'splits';
         for (let i = splitsStart; i < splitsEnd + 2; i++) {
           const name = document.createElement('dt');
-          name.textContent = header[i].replaceAll('_', ' ');
+          name.textContent = header[i].replaceAll('_', ' ').replace(/ (km|mi)$/, ' ($1)');
           const text = document.createElement('dd');
           text.textContent = row.cells[i];
           splits.append(name, text);

@@ -7,16 +7,17 @@
 //     the output, in order, and the first SHOWN_RECORDS records' cells as
 //     texts for the table (display only: the download is the parts);
 //   { kind: 'progress', rows, bytesRead }  at most every quarter second;
-//   { kind: 'done', status, errors }  the exit status tavo --csv gives and
-//     what it writes on standard error.
+//   { kind: 'done', status, errors, rows, bytesRead }  the exit status tavo --csv
+//     gives and what it writes on standard error.
 // The page stops a run by ending the worker; a worker answers one roster.
 import createTavoCore from './tavo_core.mjs';
 
 const ROSTER_OPTIONS = ['distances', 'goal', 'band_every', 'band_split'];
 // The header and this many rows are shown in the page's table.
 const SHOWN_RECORDS = 501;
-// Output is passed on when this much has gathered, or at the next progress.
-const PART_BYTES = 1 << 20;
+// Output is passed on to the page when this much has gathered, or at the
+// next progress report.
+const PART_BYTES = 4 << 20;
 
 // One record as this program's CSV writer writes it (cells quoted when they
 // hold the separator, a quote or a line break, quotes doubled), cut into
@@ -49,15 +50,20 @@ function recordCells(text, separator) {
   }
 }
 
+// Loaded as the worker starts, before a roster comes: the page keeps one
+// worker ready.
+const coreLoading = createTavoCore();
+
 self.onmessage = async ({ data: { file, options } }) => {
-  const core = await createTavoCore();
+  const core = await coreLoading;
   const reader = new FileReaderSync();
   const decoder = new TextDecoder();
   let readTo = 0;
   let parts = [];
   let partBytes = 0;
   let shown = [];
-  let records = 0;
+  let records = 0; // those passed one by one
+  let rowsDone = 0;
   let separator = ',';
 
   const post = () => {
@@ -73,19 +79,20 @@ self.onmessage = async ({ data: { file, options } }) => {
     readTo = end;
     return bytes;
   };
-  core.rosterWrite = (bytes) => {
+  core.rosterWrite = (bytes, oneRecord) => {
     parts.push(bytes);
     partBytes += bytes.length;
-    if (records < SHOWN_RECORDS) {
+    if (oneRecord) {
       const text = decoder.decode(bytes);
       // The header ends with the warnings column, after the separator.
       if (records === 0) separator = text[text.lastIndexOf('warnings') - 1];
       shown.push(recordCells(text, separator));
+      records++;
     }
-    records++;
     if (partBytes >= PART_BYTES) post();
   };
   core.rosterProgress = (rows, bytesRead) => {
+    rowsDone = rows;
     post();
     self.postMessage({ kind: 'progress', rows, bytesRead });
   };
@@ -97,11 +104,11 @@ self.onmessage = async ({ data: { file, options } }) => {
     const bytes = encoder.encode(options[key] ?? '');
     heap().set(bytes, core._tavo_roster_option(option, bytes.length));
   });
-  const status = core._tavo_roster_run(options.splits ? 1 : 0, options.band ? 1 : 0);
+  const status = core._tavo_roster_run(options.splits ? 1 : 0, options.band ? 1 : 0, SHOWN_RECORDS);
   post();
   const errorStart = core._tavo_roster_errors();
   let errorEnd = errorStart;
   while (heap()[errorEnd] !== 0) errorEnd++;
   const errors = decoder.decode(heap().slice(errorStart, errorEnd));
-  self.postMessage({ kind: 'done', status, errors, rows: Math.max(records - 1, 0), bytesRead: readTo });
+  self.postMessage({ kind: 'done', status, errors, rows: rowsDone, bytesRead: readTo });
 };

@@ -103,7 +103,8 @@ export function fuzzerRosters() {
 }
 
 // The module's roster run on the same bytes, fed in the chunks it asks
-// for, as the team view's worker runs it.
+// for, as the team view's worker runs it (the first three records passed
+// one by one, the rest in parts).
 export function moduleRoster(core, bytes, options = {}) {
   let at = 0;
   const written = [];
@@ -119,7 +120,7 @@ export function moduleRoster(core, bytes, options = {}) {
     const text = encoder.encode(options[key] ?? '');
     core.HEAPU8.set(text, core._tavo_roster_option(option, text.length));
   });
-  const status = core._tavo_roster_run(options.splits ? 1 : 0, options.band ? 1 : 0);
+  const status = core._tavo_roster_run(options.splits ? 1 : 0, options.band ? 1 : 0, 3);
   const start = core._tavo_roster_errors();
   let end = start;
   while (core.HEAPU8[end] !== 0) end++;
