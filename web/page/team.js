@@ -380,6 +380,9 @@ openKept.addEventListener('click', async () => {
   const kept = await keptRoster();
   if (kept) answer(kept.blob, kept.name);
 });
+keep.addEventListener('change', () => {
+  if (keep.checked && roster) keepRoster(roster, rosterName);
+});
 byId('forget-kept').addEventListener('click', () => {
   indexedDB.deleteDatabase('tavo-team');
   openKept.hidden = true;

@@ -225,3 +225,27 @@ test('cards to print: one an athlete with results, named from the name column, s
   await page.emulateMedia({ media: 'screen' });
   browser.assertNoErrors();
 });
+
+test('the roster is kept in the browser only when asked, and one button forgets it', async () => {
+  const page = await openTeam();
+  await setOptions(page, {});
+  const databases = () => page.evaluate(async () => (await indexedDB.databases()).map((db) => db.name));
+  const roster = HAND_MADE_ROSTERS[0];
+  await page.setInputFiles('#roster-file', { name: 'club.csv', mimeType: 'text/csv', buffer: roster.bytes });
+  await answered(page);
+  assert.deepEqual(await databases(), [], 'nothing stored unless asked');
+  await page.check('#keep-roster');
+  await page.setInputFiles('#roster-file', { name: 'club.csv', mimeType: 'text/csv', buffer: roster.bytes });
+  await answered(page);
+  await page.reload();
+  await page.waitForSelector('#open-kept', { state: 'visible' });
+  await page.click('#open-kept');
+  await assertAnswersAsNative(page, roster);
+  await page.click('#forget-kept');
+  await page.waitForFunction(async () => (await indexedDB.databases()).length === 0);
+  assert.equal(await page.isHidden('#open-kept'), true);
+  await page.reload();
+  await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+  assert.equal(await page.isHidden('#open-kept'), true);
+  browser.assertNoErrors();
+});
