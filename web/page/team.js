@@ -393,4 +393,6 @@ if (indexedDB.databases) {
     if (known.some((db) => db.name === 'tavo-team')) keptRoster().then((kept) => { openKept.hidden = !kept; });
   });
 }
+// Offline once opened, as the runner's page (sw.js).
+navigator.serviceWorker?.register('sw.js').catch(() => {});
 document.documentElement.dataset.ready = 'true';

@@ -249,3 +249,35 @@ test('the roster is kept in the browser only when asked, and one button forgets 
   assert.equal(await page.isHidden('#open-kept'), true);
   browser.assertNoErrors();
 });
+
+test('offline: once opened, the team view reloads and answers a roster with the server gone; the runner\'s page stays its own', async () => {
+  const own = await openBrowser({ acceptDownloads: true });
+  try {
+    const page = await openTeam(own);
+    await page.evaluate(async () => {
+      await navigator.serviceWorker.ready;
+      if (!navigator.serviceWorker.controller) {
+        await new Promise((done) => navigator.serviceWorker.addEventListener('controllerchange', done, { once: true }));
+      }
+    });
+    // Both pages loaded once through the worker, the team view last.
+    await page.goto(own.baseUrl);
+    await page.goto(own.baseUrl + 'team.html');
+    await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+    await new Promise((done) => own.server.close(done));
+    own.server.closeAllConnections();
+    await own.context.setOffline(true);
+    await page.goto(own.baseUrl + 'team.html');
+    await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+    const roster = HAND_MADE_ROSTERS[0];
+    await setOptions(page, {});
+    await page.setInputFiles('#roster-file', { name: 'club.csv', mimeType: 'text/csv', buffer: roster.bytes });
+    await assertAnswersAsNative(page, roster);
+    await page.goto(own.baseUrl + '?distance=10&distance_unit=km&minutes=40');
+    assert.equal(await page.title(), 'TAVO Calculator');
+    // Failed fetches of the network-first worker are expected offline.
+    assert.deepEqual(own.errors.filter((error) => !error.includes('Failed to load resource')), []);
+  } finally {
+    await own.close();
+  }
+});
