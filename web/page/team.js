@@ -157,9 +157,10 @@ function finished({ status, errors, rows: rowCount, bytesRead }) {
   stopWorker();
   showProgress(rowCount, bytesRead);
   run.hidden = true;
-  const seconds = ((performance.now() - started) / 1000).toFixed(1);
+  const ms = performance.now() - started;
+  const took = ms < 1000 ? `${Math.round(ms)} ms` : `${(ms / 1000).toFixed(1)} s`;
   const without = rows.filter((row) => !hasResults(row)).length;
-  let text = `${number.format(rowCount)} rows answered in ${seconds} s.`;
+  let text = `${number.format(rowCount)} ${rowCount === 1 ? 'row' : 'rows'} answered in ${took}.`;
   if (rows.length < rowCount) text += ` The table shows the first ${number.format(rows.length)} (sorted among themselves); the download has every row.`;
   if (without > 0) text += ` ${number.format(without)} shown without results, marked with the reason.`;
   summary.textContent = text;

@@ -98,7 +98,7 @@ test('a dropped roster, a pasted one and 20,000 generated rows: the same bytes a
   await setOptions(page, generated.options);
   await page.setInputFiles('#roster-file', { name: 'team.csv', mimeType: 'text/csv', buffer: generated.bytes });
   await assertAnswersAsNative(page, generated);
-  assert.match(await page.textContent('#summary'), /^20,000 rows answered in [\d.]+ s\. The table shows the first 500/);
+  assert.match(await page.textContent('#summary'), /^20,000 rows answered in [\d.]+ m?s\. The table shows the first 500/);
   browser.assertNoErrors();
 });
 
