@@ -39,6 +39,7 @@ test('the roster fuzzer corpus: the same bytes, status and messages', async () =
   const core = await loadModule();
   const rosters = fuzzerRosters();
   assert.ok(rosters.length > 0, 'no corpus');
+  console.log(`the roster fuzzer's corpus: ${rosters.length} inputs`);
   for (const roster of rosters) assertSame(core, roster);
 });
 
