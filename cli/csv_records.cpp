@@ -193,7 +193,7 @@ char header_separator(std::string_view text) {
   return ',';
 }
 
-CsvReading read_csv(std::istream& in, const std::function<bool(const CsvRecord& record)>& on_record) {
+CsvReading read_csv(ByteInput& in, const std::function<bool(const CsvRecord& record)>& on_record) {
   CsvReading reading;
   csv_parser parser;
   if (csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI) != 0) {
@@ -209,8 +209,7 @@ CsvReading read_csv(std::istream& in, const std::function<bool(const CsvRecord& 
   char chunk[1 << 16];
   bool first_chunk = true;
   while (!reader.stopped) {
-    in.read(chunk, sizeof chunk);
-    std::size_t length = static_cast<std::size_t>(in.gcount());
+    std::size_t length = in.read(chunk, sizeof chunk);
     if (length == 0) break;
     const char* start = chunk;
     if (first_chunk && length >= 3 && std::string_view(chunk, 3) == BYTE_ORDER_MARK) {
@@ -243,7 +242,7 @@ CsvReading read_csv(std::istream& in, const std::function<bool(const CsvRecord& 
     }
   }
   csv_free(&parser);
-  if (in.bad()) {
+  if (in.failed()) {
     reading.ok = false;
     reading.error = "cannot read the input";
   } else if (!reader.error.empty()) {

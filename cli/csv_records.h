@@ -35,6 +35,9 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/byte_stream.h"
+#include "cli/stream_bytes.h"
+
 namespace tavo::cli {
 
 inline constexpr std::size_t MAX_RECORD_BYTES = 1 << 20;
@@ -63,7 +66,11 @@ struct CsvReading {
 
 // Calls `on_record` for each record in order, until the input ends, an error
 // stops the reading, or `on_record` returns false.
-CsvReading read_csv(std::istream& in, const std::function<bool(const CsvRecord& record)>& on_record);
+CsvReading read_csv(ByteInput& in, const std::function<bool(const CsvRecord& record)>& on_record);
+inline CsvReading read_csv(std::istream& in, const std::function<bool(const CsvRecord& record)>& on_record) {
+  IstreamBytes bytes(in);
+  return read_csv(bytes, on_record);
+}
 
 void append_csv_field(std::string& out, std::string_view field, char separator = ',');
 

@@ -22,9 +22,11 @@
 #include <ostream>
 #include <string>
 
+#include "cli/byte_stream.h"
+
 namespace tavo::cli {
 
-class Progress {
+class Progress final : public RowProgress {
  public:
   static constexpr double SHOW_AFTER_SECONDS = 0.5;
   static constexpr double UPDATE_SECONDS = 0.25;
@@ -34,10 +36,10 @@ class Progress {
   Progress(std::ostream& terminal, bool is_terminal, std::function<double()> now_seconds = {});
 
   // `done` lines are answered so far.
-  void update(std::size_t done) {
+  void update(std::size_t done) override {
     if (is_terminal_) show(done);
   }
-  void finish();
+  void finish() override;
 
   // The input is `total_bytes` long; `bytes_read` tells how much of it has
   // been read so far.

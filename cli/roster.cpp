@@ -101,7 +101,7 @@ std::size_t earlier_results_start(const CsvRecord& record) {
 
 class Roster {
  public:
-  Roster(std::ostream& out, std::ostream& errors, Progress* progress, const ExtraRequest& extras)
+  Roster(ByteOutput& out, ByteOutput& errors, RowProgress* progress, const ExtraRequest& extras)
       : out_(out),
         errors_(errors),
         progress_(progress),
@@ -128,7 +128,7 @@ class Roster {
 
  private:
   int fail(const std::string& message) {
-    errors_ << "tavo: " << message << '\n';
+    errors_.write("tavo: " + message + '\n');
     status_ = 2;
     return 2;
   }
@@ -188,9 +188,9 @@ class Roster {
       }
     }
     if (own_count < record.count) {
-      errors_ << "tavo: note: the columns \"" << trimmed(record.cells[own_count]) << "\" to \""
-              << trimmed(record.cells[record.count - 1])
-              << "\" hold the results of an earlier run: they are answered again\n";
+      errors_.write("tavo: note: the columns \"" + std::string(trimmed(record.cells[own_count])) +
+                    "\" to \"" + std::string(trimmed(record.cells[record.count - 1])) +
+                    "\" hold the results of an earlier run: they are answered again\n");
     }
     columns_ = {*found[0], *found[1], found[2]};
     header_size_ = record.count;
@@ -313,7 +313,7 @@ class Roster {
     const std::size_t most_size = csv_row_room(text_bytes, cells_.size(), line_end_);
     if (row_bytes_.size() < most_size) row_bytes_.resize(most_size);
     const char* const end = write_csv_row(row_bytes_.data(), cells_, line_end_, separator_);
-    out_.write(row_bytes_.data(), end - row_bytes_.data());
+    out_.write(std::string_view(row_bytes_.data(), static_cast<std::size_t>(end - row_bytes_.data())));
   }
 
   // A time no runner could run over the row's distance is a misreading:
@@ -336,12 +336,12 @@ class Roster {
   // Writes the cells after what `line_` holds already.
   void write_line() {
     append_csv_row(line_, cells_, line_end_, separator_);
-    out_.write(line_.data(), static_cast<std::streamsize>(line_.size()));
+    out_.write(line_);
   }
 
-  std::ostream& out_;
-  std::ostream& errors_;
-  Progress* progress_;
+  ByteOutput& out_;
+  ByteOutput& errors_;
+  RowProgress* progress_;
   const ExtraRequest& extras_;
   const std::vector<ResultColumn> result_columns_;
   RequestColumns columns_{};
@@ -364,18 +364,10 @@ class Roster {
 
 }  // namespace
 
-int run_roster(std::istream& in, std::ostream& out, std::ostream& errors, Progress* progress,
+int run_roster(ByteInput& in, ByteOutput& out, ByteOutput& errors, RowProgress* progress,
                const ExtraRequest& extras) {
   Roster roster(out, errors, progress, extras);
-  CsvReading reading;
-  try {
-    reading = read_csv(in, [&](const CsvRecord& record) { return roster.on_record(record); });
-  } catch (...) {
-    // A failing read (input_file.h): the rows answered so far stay written.
-    if (progress != nullptr) progress->finish();
-    out.flush();
-    throw;
-  }
+  const CsvReading reading = read_csv(in, [&](const CsvRecord& record) { return roster.on_record(record); });
   out.flush();
   return roster.finish(reading);
 }

@@ -37,6 +37,7 @@
 #include <istream>
 #include <ostream>
 
+#include "cli/byte_stream.h"
 #include "cli/progress.h"
 #include "request/request.h"
 
@@ -45,6 +46,12 @@ namespace tavo::cli {
 // `extras` adds the columns of the extra results asked for, after the
 // standard ones (result_values.h) and before `warnings`; the warnings of the
 // chosen distances join the row's messages.
+int run_roster(ByteInput& in, ByteOutput& out, ByteOutput& errors, RowProgress* progress = nullptr,
+               const ExtraRequest& extras = {});
+// The same over streams (stream_bytes.h), for the command line and the
+// tests: a read that throws is passed on after what was written is
+// flushed (roster_streams.cpp, apart so that a build without exceptions
+// can take this file).
 int run_roster(std::istream& in, std::ostream& out, std::ostream& errors, Progress* progress = nullptr,
                const ExtraRequest& extras = {});
 

@@ -3,7 +3,10 @@
 # tests: the page in headless Chromium through its real fields and buttons
 # (the fresh page, the examples, a replay of our own requests against
 # tavo --batch, keyboard use, the link, offline, screenshots into docs/),
-# and 20,000 requests through the module under node against tavo --batch.
+# the team view (downloads against tavo --csv, bad files, sort, Stop,
+# progress, cards, screenshots), 20,000 requests through the module under
+# node against tavo --batch, and the module's roster against tavo --csv on
+# hand-made rosters and the roster fuzzer's corpus.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/ensure-packages.sh @build @tests @web @browser

@@ -5,8 +5,13 @@
 const CACHE = 'tavo-calculator';
 const FILES = [
   './', 'index.html', 'style.css', 'app.js', 'core.js', 'fields.js', 'results.js', 'chart.js', 'band.js', 'course.js', 'profile.js', 'band.css', 'tavo_core.mjs', 'tavo_core.wasm',
+  'team.html', 'team.js', 'team_worker.js', 'team.css',
   'manifest.webmanifest', 'icon.svg', 'icon-192.png', 'icon-512.png',
 ];
+
+// A page load is cached and answered by its page, whatever its query: the
+// team view's, or the runner's.
+const pageOf = (request) => (new URL(request.url).pathname.endsWith('/team.html') ? 'team.html' : './');
 
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));
@@ -24,12 +29,12 @@ self.addEventListener('fetch', (event) => {
       .then((response) => {
         if (response.ok) {
           const copy = response.clone();
-          const key = request.mode === 'navigate' ? './' : request;
+          const key = request.mode === 'navigate' ? pageOf(request) : request;
           caches.open(CACHE).then((cache) => cache.put(key, copy));
         }
         return response;
       })
-      .catch(() => caches.match(request.mode === 'navigate' ? './' : request, { ignoreSearch: request.mode === 'navigate' })
+      .catch(() => caches.match(request.mode === 'navigate' ? pageOf(request) : request, { ignoreSearch: request.mode === 'navigate' })
         .then((cached) => cached ?? Response.error())),
   );
 });
