@@ -17,6 +17,7 @@ const SVG = 'http://www.w3.org/2000/svg';
 const TARGET_ROW = 8;
 const SOURCE_ROW = 9;
 const LABEL_GAP = 15;
+const AXIS_TITLE_ROOM = 32;
 
 // Minutes of a clock reading, or null: "m:ss", "m:ss.s" or "h:mm:ss".
 export function clockMinutes(text) {
@@ -84,7 +85,9 @@ export function drawChart(svg, reply, inMiles, plotDistance, paceTicks, valueLin
   const narrow = width < 480;
   const height = narrow ? 340 : 330;
   svg.setAttribute('viewBox', `0 0 ${width} ${height}`);
-  const plot = { left: 50, right: width - (narrow ? 104 : 128), top: 14, bottom: height - (narrow ? 76 : 50) };
+  // The pace axis's title has a line of its own above the plot, clear of
+  // the top value (whose text reaches 13 px above its line).
+  const plot = { left: 50, right: width - (narrow ? 104 : 128), top: AXIS_TITLE_ROOM, bottom: height - (narrow ? 76 : 50) };
 
   const marked = [...points, ...(target ? [target] : []), ...(race ? [race] : [])];
   const paces = [...marked.map((p) => p.pace), ...training.map((line) => line.pace)];
@@ -109,7 +112,7 @@ export function drawChart(svg, reply, inMiles, plotDistance, paceTicks, valueLin
     element('line', { class: 'axis', x1: plot.left, y1: plot.bottom, x2: plot.right, y2: plot.bottom }),
     element('line', { class: 'axis', x1: plot.left, y1: plot.top, x2: plot.left, y2: plot.bottom }),
     element('text', { class: 'axis-title', x: (plot.left + plot.right) / 2, y: height - 6, 'text-anchor': 'middle' }, 'distance (log scale)'),
-    element('text', { class: 'axis-title', x: 4, y: plot.top - 2 < 10 ? 10 : plot.top - 2 }, `per ${unit}`),
+    element('text', { class: 'axis-title', x: 4, y: 13 }, `per ${unit}`),
   );
 
   // The race's pace and the training paces: lines across, named at the right.
