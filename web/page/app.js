@@ -217,6 +217,15 @@ async function copy(text, what) {
   }
 }
 
+// Calculate is a plain button, and Enter in a field calculates: a click on
+// a form's submit button costs the browser a form submission's work (half
+// a millisecond) before the page is even asked.
+byId('calculate').addEventListener('click', () => calculate());
+form.addEventListener('keydown', (event) => {
+  if (event.key !== 'Enter' || event.isComposing || event.target.tagName !== 'INPUT') return;
+  event.preventDefault();
+  calculate();
+});
 form.addEventListener('submit', (event) => {
   event.preventDefault();
   calculate();
