@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # bench-web.sh: builds the web page and measures its budget in headless
 # Chromium: the site's size, the time from navigation to the first result,
-# and the median time of a calculation over 200 clicks (web/bench/budget.js).
+# the median time of a calculation over 200 clicks and its CPU time on the
+# main thread (web/bench/budget.js).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/ensure-packages.sh @web @browser

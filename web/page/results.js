@@ -56,7 +56,10 @@ function makeRaceRow() {
 
 // `race`: [name, time, per mile, per km, ...], and whether it is the target.
 function fillRaceRow(row, { race, target }) {
-  if (row.classList.contains('target-row') !== target) row.classList.toggle('target-row', target);
+  if (row.classList.contains('target-row') !== target) {
+    if (target) row.className = 'target-row';
+    else row.removeAttribute('class');
+  }
   for (let i = 0; i < 4; i++) setText(row.cells[i], race[i]);
 }
 

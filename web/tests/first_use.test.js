@@ -322,6 +322,40 @@ test('320 pixels: nothing sticks out of its card, the page does not scroll sidew
   browser.assertNoErrors();
 });
 
+test('the tables and the chart written again over the last ones are those written afresh; the chart\'s points answer as before', async () => {
+  const requests = [
+    FIVE_K,
+    { distance: 'half', hours: '1:39:44' },
+    { distance: '1500m', minutes: '4:05.5', target: '10k' },
+    { distance: 'marathon', distance_unit: 'km', hours: '3:10:00', target: 'mile' },
+    { distance: '10', distance_unit: 'km', minutes: '45' },
+  ];
+  const page = await openPage(browser);
+  const drawn = () =>
+    page.evaluate(() =>
+      ['races-table', 'training-table', 'result-texts', 'chart'].map((id) => document.getElementById(id).outerHTML).join('\n'),
+    );
+  const fresh = [];
+  for (const request of requests) {
+    await openPage(browser);
+    await calculateThroughFields(page, request);
+    fresh.push(await drawn());
+  }
+  await openPage(browser);
+  for (const [i, request] of [...requests.entries(), ...[...requests.entries()].reverse()]) {
+    await calculateThroughFields(page, request);
+    assert.equal(await drawn(), fresh[i], JSON.stringify(request));
+  }
+  // A point chosen: its values below the chart, it alone marked chosen.
+  await page.locator('#chart g.point').nth(1).click();
+  await page.locator('#chart g.point').nth(3).click();
+  const chosen = await page.$$eval('#chart g.chosen', (groups) => groups.map((group) => group.getAttribute('aria-label')));
+  assert.equal(chosen.length, 1);
+  assert.equal(await page.textContent('#chart-value'), chosen[0]);
+  assert.match(chosen[0], /^8 km: /);
+  browser.assertNoErrors();
+});
+
 test('a pasted page of text: refused, left out of the address; a link too long for the server still opens from the cache', async () => {
   const page = await openPage(browser);
   await page.evaluate(async () => {
