@@ -14,8 +14,9 @@
 //   readLink('?distance=10&minutes=40', { distance_unit: 'km', target_unit: 'miles' })
 //     -> { request: { distance: '10', minutes: '40', ..., distance_unit: 'km', target_unit: 'miles' }, problems: [] }
 //   readLink('?minutes=40&minutes=45', saved)
-//     -> { request: { minutes: '', ... }, problems: [{ field: 'minutes', message: 'The link gives minutes twice ...' }] }
-//   linkQuery({ distance: '5', ..., minutes: 'x'.repeat(80) }) -> '?distance=5&distance_unit=km&hours=&seconds=&target=&target_unit=miles'
+//     -> { request: { minutes: '', ... }, problems: [{ field: 'minutes', message: 'The link gives minutes 2 times ("40", "45"): give it once.' }] }
+//   linkQuery({ distance: '5', hours: '', minutes: 'x'.repeat(80), seconds: '', target: '', distance_unit: 'km', target_unit: 'miles' })
+//     -> '?distance=5&hours=&seconds=&target=&distance_unit=km&target_unit=miles'
 import { FIELDS, UNIT_KEYS } from './fields.js';
 
 // The calculator reads at most this many characters of a field.
@@ -34,7 +35,9 @@ export function readLink(search, savedUnits) {
   const values = new Map();
   const unknown = [];
   for (const [key, value] of new URLSearchParams(search)) {
-    if (!KNOWN_KEYS.includes(key)) unknown.push(key);
+    if (!KNOWN_KEYS.includes(key)) {
+      if (!unknown.includes(key)) unknown.push(key);
+    }
     else values.set(key, [...(values.get(key) ?? []), value]);
   }
   const request = { ...savedUnits };
