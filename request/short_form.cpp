@@ -63,7 +63,10 @@ std::string escaped_text(std::string_view text, bool latin1) {
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size();) {
     const unsigned char c = static_cast<unsigned char>(text[i]);
-    const bool control = c < 0x20 || c == 0x7F || (latin1 && c >= 0x80 && c <= 0x9F);
+    // On the page the no-break space looks like a space and the soft hyphen
+    // like nothing: written as bytes, they show.
+    const bool invisible = latin1 && (c == 0xA0 || c == 0xAD);
+    const bool control = c < 0x20 || c == 0x7F || (latin1 && c >= 0x80 && c <= 0x9F) || invisible;
     if (c == '\\') {
       out += "\\\\";
       ++i;

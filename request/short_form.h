@@ -86,7 +86,9 @@ bool is_plain_number(std::string_view text, bool fraction_allowed);
 // are written as \xHH, a backslash as two, so that no message carries a
 // terminal's control sequence or a byte it cannot show. `latin1` reads
 // the bytes as the page's single-byte characters (U+0000 to U+00FF):
-// then only the controls, C1 included, are escaped.
+// then only the controls, C1 included, and the two characters a page shows
+// as a space or as nothing (U+00A0 no-break space, U+00AD soft hyphen) are
+// escaped.
 //   "10kms" -> "\"10kms\""     (a 128 KB word) -> "\"aaaa...\" (131072 bytes)"
 //   "\x1b[31m5" -> "\"\\x1b[31m5\""
 std::string quoted_word(std::string_view word, bool latin1 = false);

@@ -12,6 +12,7 @@
 #include "request/record_times.h"
 #include "request/runner_time.h"
 #include "request/short_form.h"
+#include "request/time_echo.h"
 
 namespace tavo {
 
@@ -20,16 +21,12 @@ namespace {
 constexpr char WHITE_SPACE[] = " \t\n\v\f\r";
 // Beyond this the calculator would not read a field's text.
 constexpr std::size_t MOST_FIELD_BYTES = FIELD_TEXT_CAPACITY - 1;
-constexpr double SECONDS_PER_MINUTE = 60;
-constexpr double SECONDS_PER_HOUR = 3600;
 
 std::string trimmed(const std::string& text) {
   const auto first = text.find_first_not_of(WHITE_SPACE);
   if (first == std::string::npos) return "";
   return text.substr(first, text.find_last_not_of(WHITE_SPACE) - first + 1);
 }
-
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 // What the calculator reads of a field: at most 79 bytes, up to a NUL.
 double calculator_number(const std::string& text) {
@@ -104,50 +101,22 @@ DistanceReading read_distance(const std::string& typed, bool unit_in_miles, Type
   return reading;
 }
 
-// A duration of whole hours and minutes and seconds as typed, as a clock
-// reading ("45:00", "1:39:44", "1:39:44.5"); "" when it is not one.
-std::string clock_words(double hours, double minutes, double seconds, const std::string& seconds_text) {
-  const bool whole = hours == std::floor(hours) && minutes == std::floor(minutes);
-  if (!whole || hours < 0 || minutes < 0 || seconds < 0 || !(hours + minutes + seconds < 1e9)) return "";
-  const double total_sec = hours * SECONDS_PER_HOUR + minutes * SECONDS_PER_MINUTE + seconds;
-  const double clock_hours = std::floor(total_sec / SECONDS_PER_HOUR);
-  const double clock_minutes = std::floor((total_sec - clock_hours * SECONDS_PER_HOUR) / SECONDS_PER_MINUTE);
-  const double clock_seconds =
-      total_sec - clock_hours * SECONDS_PER_HOUR - clock_minutes * SECONDS_PER_MINUTE;
-  // As many decimals as the seconds were typed with (up to three).
-  const auto point = seconds_text.find('.');
-  std::size_t decimals = 0;
-  if (point != std::string::npos) {
-    while (point + 1 + decimals < seconds_text.size() && is_digit(seconds_text[point + 1 + decimals]))
-      ++decimals;
-  }
-  if (decimals > 3) return "";
-  static const char* const SECONDS_FORMATS[] = {"%02.0f", "%04.1f", "%05.2f", "%06.3f"};
-  const std::string seconds_words = format_result(SECONDS_FORMATS[decimals], {clock_seconds}).text;
-  // The seconds read back as typed, or the clock would say another time.
-  if (text_to_number(seconds_words.c_str()) != clock_seconds) return "";
-  if (clock_hours != 0)
-    return format_result("%.0f:%02.0f:", {clock_hours, clock_minutes}).text + seconds_words;
-  return format_result("%.0f:", {clock_minutes}).text + seconds_words;
-}
-
-std::string time_words(const FormEntries& entries) {
+// The time as read, said as the results write a time (request/time_echo.h).
+// `whole_time` is the whole time typed in one box, "" when the boxes were
+// typed part by part: then each box as read, in its unit.
+std::string time_words(const FormEntries& entries, const std::string& whole_time = "") {
   const double hours = calculator_number(entries.hours);
   const double minutes = calculator_number(entries.minutes);
   const double seconds = calculator_number(entries.seconds);
-  if (hours == 0 && minutes == 0 && seconds == 0) return "no time";
-  std::string clock = clock_words(hours, minutes, seconds, trimmed(entries.seconds));
-  if (!clock.empty()) return clock;
-  // Each box as read, in its unit.
-  std::string words;
+  std::string words = whole_time;
   const std::pair<const std::string*, const char*> parts[] = {
       {&entries.hours, " h"}, {&entries.minutes, " min"}, {&entries.seconds, " s"}};
   for (const auto& [text, unit] : parts) {
-    if (calculator_number(*text) == 0) continue;
+    if (!whole_time.empty() || calculator_number(*text) == 0) continue;
     if (!words.empty()) words += ' ';
     words += number_words(*text) + unit;
   }
-  return words;
+  return time_echo(hours, minutes, seconds, words);
 }
 
 bool is_time_field_empty(const std::string& text) { return trimmed(text).empty(); }
@@ -192,6 +161,7 @@ TypedReading read_typed_request(const FormEntries& typed) {
   entries.distance = distance.form_text;
   entries.distance_in_miles = distance.in_miles;
 
+  std::string whole_time_typed;
   const std::pair<TypedField, const std::string*> boxes[] = {{TypedField::hours, &typed.hours},
                                                              {TypedField::minutes, &typed.minutes},
                                                              {TypedField::seconds, &typed.seconds}};
@@ -236,6 +206,7 @@ TypedReading read_typed_request(const FormEntries& typed) {
           {field, std::string(name) + ": " + too_fast_message(box, whole_time, distance.words, km) + "."});
       continue;
     }
+    whole_time_typed = box;
     entries.hours = whole_time.hours;
     entries.minutes = whole_time.minutes;
     entries.seconds = whole_time.seconds;
@@ -247,8 +218,8 @@ TypedReading read_typed_request(const FormEntries& typed) {
   entries.target_in_miles = target.in_miles;
 
   if (!reading.refusals.empty()) return reading;
-  reading.read_as =
-      (distance.words.empty() ? std::string("no distance") : distance.words) + " in " + time_words(entries);
+  reading.read_as = (distance.words.empty() ? std::string("no distance") : distance.words) + " in " +
+                    time_words(entries, whole_time_typed);
   if (!target.words.empty()) reading.read_as += ", target " + target.words;
   reading.target_words = target.words;
   return reading;

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # bench-web.sh: builds the web page and measures its budget in headless
 # Chromium: the site's size, the time from navigation to the first result,
-# and the median time of a calculation over 200 clicks (web/bench/budget.js);
-# then the team view on a 100,000-row roster against the native tavo --csv,
-# and the longest main-thread task while it runs (web/bench/team.js).
+# the median time of a calculation over 200 clicks and its CPU time on the
+# main thread (web/bench/budget.js); then the team view on a 100,000-row
+# roster against the native tavo --csv, and the longest main-thread task
+# while it runs (web/bench/team.js).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/ensure-packages.sh @build @web @browser

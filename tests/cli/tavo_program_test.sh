@@ -35,7 +35,8 @@ the half-marathon in 1:39:44, target the marathon|HALF 1h39m44s --target Maratho
 10 km in 45:00, target 10 miles|10k '45 min' --target 10
 10 miles in 45:00|--distance 10k --minutes 45
 the marathon in 3:00:00|--distance mile --hours 3
-5 km in 20:00.5|--distance 5 --km --minutes 20 --seconds 0.5
+5 km in 20:00 (typed 20 min 0.5 s)|--distance 5 --km --minutes 20 --seconds 0.5
+1 mile in 8:17.9 (typed 8:17.86)|mile 8:17.86
 EOF
 short=$("$tavo" 5km 20:00 --target 10km --dialog-texts); check "--dialog-texts" 0 $?
 long=$("$tavo" --distance 5 --km --minutes 20 --seconds 00 --target 10 --target-km --dialog-texts)

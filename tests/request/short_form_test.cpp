@@ -119,7 +119,16 @@ TEST(ShortForm, LongWordsAreNamedByTheirStart) {
       {std::string(39, 'a') + "\x1b\x1b", "\"" + std::string(39, 'a') + "\\x1b...\" (41 bytes)"},
   };
   for (const auto& [word, expected] : quoted) EXPECT_EQ(quoted_word(word), expected) << word;
-  EXPECT_EQ(quoted_word("caf\xe9\x85", true), "\"caf\xe9\\x85\"");
+  // The page's single bytes: é is a character; C1 controls, the no-break
+  // space and the soft hyphen would not show, and are written as bytes.
+  const std::pair<std::string, std::string> page_texts[] = {
+      {"caf\xe9\x85", "\"caf\xe9\\x85\""},
+      {"\x80" "5", "\"\\x805\""},
+      {"\xa0" "5", "\"\\xa05\""},
+      {"5\xad" "0", "\"5\\xad0\""},
+      {"\x9f\xa1\xac\xae\xff", "\"\\x9f\xa1\xac\xae\xff\""},
+  };
+  for (const auto& [word, expected] : page_texts) EXPECT_EQ(quoted_word(word, true), expected) << word;
 }
 
 TEST(ShortForm, Times) {

@@ -35,15 +35,27 @@ TEST(TypedRequest, ReadsWhatRunnersType) {
       {typed("m", true, "3", "", "", "h", false), typed("m", true, "3", "", "", "h", false),
        "the marathon in 3:00:00, target the half-marathon"},
       // Plain numbers go to the calculator exactly as typed.
-      {typed("10", true, "", "4", "30"), typed("10", true, "", "4", "30"), "10 miles in 4:30"},
+      {typed("10", true, "", "4", "30"), typed("10", true, "", "4", "30"), "10 miles in 4:30.0"},
       {typed(" 1d1", false, "", "40", "", "0", false), typed(" 1d1", false, "", "40", "", "0", false),
        "10 km in 40:00"},
-      {typed("5", false, "", "", "1200.5"), typed("5", false, "", "", "1200.5"), "5 km in 20:00.5"},
+      {typed("5", false, "", "", "1200.5"), typed("5", false, "", "", "1200.5"),
+       "5 km in 20:00 (typed 1200.5 s)"},
       {typed("5", false, "", "90", "75"), typed("5", false, "", "90", "75"), "5 km in 1:31:15"},
       {typed("5", false, "", "-20", "", "-3", false), typed("5", false, "", "-20", "", "-3", false),
-       "5 km in -20 min, target -3 km"},
-      {typed("5", false, "0.5", "", ""), typed("5", false, "0.5", "", ""), "5 km in 0.5 h"},
+       "5 km in -20:00, target -3 km"},
+      {typed("5", false, "0.5", "", ""), typed("5", false, "0.5", "", ""), "5 km in 30:00"},
       {typed("", true, "", "", ""), typed("", true, "", "", ""), "no distance in no time"},
+      // A time is said one way, as the results write times; what was typed
+      // beside it only where that clock rounds it.
+      {typed("mile", false, "", "5:59.4", ""), typed("1", true, "", "5", "59.4"), "1 mile in 5:59.4"},
+      {typed("10", false, "1:05:03.5", "", ""), typed("10", false, "1", "05", "03.5"),
+       "10 km in 1:05:04 (typed 1:05:03.5)"},
+      {typed("mile", false, "", "8", "17.86"), typed("1", true, "", "8", "17.86"),
+       "1 mile in 8:17.9 (typed 8 min 17.86 s)"},
+      {typed("m", false, "", "", "2.109e+04"), typed("m", false, "", "", "2.109e+04"),
+       "the marathon in 5:51:30"},
+      {typed("5", false, "", "20.00000000000000000000000001", ""),
+       typed("5", false, "", "20.00000000000000000000000001", ""), "5 km in 20:00"},
   };
   for (const Case& c : cases) {
     const TypedReading reading = read_typed_request(c.typed);
@@ -133,7 +145,7 @@ TEST(TypedRequest, FormTextsReadAsTheCalculatorReadsThem) {
       // White space before a race name leaves no race, and no number.
       {typed(" half", false, "", "20", ""), "no distance in 20:00", ""},
       {typed("3.1", true, "", "20min", "", "1", true), "3.1 miles in 20:00, target 1 mile", "1 mile"},
-      {typed("5", false, "", minutes_past_79_bytes.c_str(), ""), "5 km in 2:00", ""},
+      {typed("5", false, "", minutes_past_79_bytes.c_str(), ""), "5 km in 2:00.0", ""},
       {typed("5", false, "", "", ""), "5 km in no time", ""},
       // Only the number read is said, never what follows it (a control code, say).
       {typed("5\x1b[31m", false, "1e20\x1b[31m", "", "", " 10 \x01", false), "5 km in 1e20 h, target 10 km",

@@ -7,7 +7,10 @@
 //   offline worker's cache on a reload; medians of 15 each;
 //   (goal: at most 300 ms);
 // - calculation: from a click on Calculate to the results written into the
-//   page and laid out, median of 200 clicks (goal: at most 10 ms).
+//   page and laid out, median of 200 clicks (goal: at most 10 ms); and the
+//   main thread's CPU time in the task of each click, from Chromium's trace
+//   (median of 100 more): a figure that a busy machine does not inflate, to
+//   compare changes by where the clock's figure moves with the load.
 // Usage: node web/bench/budget.js (after scripts/build-web.sh; or run
 // scripts/bench-web.sh).
 import { readFile, readdir } from 'node:fs/promises';
@@ -25,6 +28,7 @@ const FIRST_RESULT_BUDGET_MS = 300;
 const CALCULATION_BUDGET_MS = 10;
 const LOADS = 15;
 const CLICKS = 200;
+const CPU_CLICKS = 100;
 
 const median = (values) => {
   const sorted = [...values].sort((a, b) => a - b);
@@ -66,6 +70,55 @@ async function firstResultMs() {
   return { cold, warm };
 }
 
+// One click on Calculate, as a runner's: resolves with the milliseconds from
+// the click to the results written and laid out.
+const clickAndWait = (page) =>
+  page.evaluate(
+    () =>
+      new Promise((done) => {
+        const results = document.getElementById('results');
+        const before = results.dataset.calculations;
+        let started = 0;
+        const observer = new MutationObserver(() => {
+          if (results.dataset.calculations === before) return;
+          observer.disconnect();
+          void document.body.offsetHeight; // lay the page out
+          done(performance.now() - started);
+        });
+        observer.observe(results, { attributes: true });
+        started = performance.now();
+        document.getElementById('calculate').click();
+      }),
+  );
+
+// The main thread's CPU time (thread time) of each click's task, from a
+// trace of `clicks` clicks.
+async function calculationCpuMs(page, clicks) {
+  const cdp = await page.context().newCDPSession(page);
+  const events = [];
+  cdp.on('Tracing.dataCollected', ({ value }) => events.push(...value));
+  const complete = new Promise((done) => cdp.once('Tracing.tracingComplete', done));
+  await cdp.send('Tracing.start', {
+    categories: 'devtools.timeline,disabled-by-default-devtools.timeline,toplevel',
+    transferMode: 'ReportEvents',
+  });
+  for (let click = 0; click < clicks; click++) {
+    await page.fill('#minutes', String(15 + (click % 40) * 0.5));
+    await clickAndWait(page);
+  }
+  await cdp.send('Tracing.end');
+  await complete;
+  await cdp.detach();
+  const tasks = events.filter((event) => event.name === 'RunTask' && event.ph === 'X' && event.tdur !== undefined);
+  return events
+    .filter((event) => event.name === 'EventDispatch' && event.args?.data?.type === 'click')
+    .map((click) =>
+      tasks.find((task) => task.pid === click.pid && task.tid === click.tid && task.ts <= click.ts && click.ts <= task.ts + task.dur),
+    )
+    .filter(Boolean)
+    .map((task) => task.tdur / 1000);
+}
+
 async function calculationMs() {
   const browser = await openBrowser();
   const page = browser.context.pages()[0] ?? (await browser.context.newPage());
@@ -77,29 +130,12 @@ async function calculationMs() {
   const times = [];
   for (let click = 0; click < CLICKS; click++) {
     await page.fill('#minutes', String(15 + (click % 40) * 0.5));
-    times.push(
-      await page.evaluate(
-        () =>
-          new Promise((done) => {
-            const results = document.getElementById('results');
-            const before = results.dataset.calculations;
-            let started = 0;
-            const observer = new MutationObserver(() => {
-              if (results.dataset.calculations === before) return;
-              observer.disconnect();
-              void document.body.offsetHeight; // lay the page out
-              done(performance.now() - started);
-            });
-            observer.observe(results, { attributes: true });
-            started = performance.now();
-            document.getElementById('calculate').click();
-          }),
-      ),
-    );
+    times.push(await clickAndWait(page));
   }
+  const cpu = await calculationCpuMs(page, CPU_CLICKS);
   browser.assertNoErrors();
   await browser.close();
-  return times;
+  return { times, cpu };
 }
 
 const sizes = await siteSize();
@@ -116,7 +152,8 @@ const firstWithin = median(cold) <= FIRST_RESULT_BUDGET_MS && median(warm) <= FI
 console.log(`first result from navigation, fresh profile: median ${median(cold).toFixed(1)} ms over ${LOADS} loads ${spread(cold)}`);
 console.log(`first result from navigation, reload:        median ${median(warm).toFixed(1)} ms over ${LOADS} loads ${spread(warm)}`);
 console.log(`first result: goal ${FIRST_RESULT_BUDGET_MS} ms ${verdict(firstWithin)}`);
-const clicks = await calculationMs();
+const { times: clicks, cpu } = await calculationMs();
 const clickWithin = median(clicks) <= CALCULATION_BUDGET_MS;
 console.log(`calculation per click: median ${median(clicks).toFixed(2)} ms over ${CLICKS} clicks ${spread(clicks)}, goal ${CALCULATION_BUDGET_MS} ms ${verdict(clickWithin)}`);
+console.log(`the same, the main thread's CPU time in the click's task: median ${median(cpu).toFixed(2)} ms over ${cpu.length} clicks ${spread(cpu)}`);
 process.exitCode = total <= SIZE_BUDGET_BYTES && gzipped <= GZIP_BUDGET_BYTES && firstWithin && clickWithin ? 0 : 1;

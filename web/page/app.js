@@ -5,12 +5,15 @@
 // shown exactly. A field the module cannot read is marked and nothing is
 // calculated; a request stopped by a check marks the field it is about.
 // Either way the results on show stay, marked as the previous request's.
-// Warnings are listed in the order raised until dismissed. The fields live
-// in the query string, so a link restores and recalculates a request.
-import { showRaceDay } from './band.js';
+// Race day below is marked the same way. Warnings are listed in the order
+// raised until dismissed. The fields live in the query string, so a link
+// restores and recalculates a request (link.js); the link beside the
+// results, and Copy link, are those of the results on show.
+import { markRaceDayPrevious, showRaceDay } from './band.js';
 import { drawChart } from './chart.js';
 import { loadCore } from './core.js';
-import { FIELDS, UNIT_KEYS, makeFields } from './fields.js';
+import { characterWords, makeFields } from './fields.js';
+import { isLink, linkQuery, readLink } from './link.js';
 import { RESULT_FIELDS, setResultsState, showCalculatorTexts, showTables } from './results.js';
 
 const FIELD_NAMES = { distance: 'Distance', hours: 'Hours', minutes: 'Minutes', seconds: 'Seconds', target: 'Target' };
@@ -31,22 +34,29 @@ const CHART_MOST_WIDTH = 736;
 let shownReadAs = '';
 let core = null;
 
-const coreLoading = loadCore().then(
-  (loaded) => {
-    document.documentElement.dataset.ready = 'true';
-    return loaded;
-  },
-  (failure) => {
-    showAlerts([`The calculator could not be loaded (${failure.message}). Reload the page to try again.`], 'page-error');
-    return null;
-  },
-);
-
-function requestQuery(request) {
-  return '?' + new URLSearchParams([...FIELDS, ...UNIT_KEYS].map((key) => [key, request[key]])).toString();
+// The module, loaded once; after a failure, loaded again at the next
+// Calculate, and the failure said again if it fails again.
+let coreLoading = null;
+function loadedCore() {
+  coreLoading ??= loadCore().then(
+    (loaded) => {
+      document.documentElement.dataset.ready = 'true';
+      return loaded;
+    },
+    (failure) => {
+      coreLoading = null;
+      showAlerts(
+        [`The calculator could not be loaded (${failure.message}). Press Calculate to try again, or reload the page.`],
+        'page-error',
+      );
+      return null;
+    },
+  );
+  return coreLoading;
 }
 
 function showAlerts(messages, kind) {
+  if (messages.length === 0 && alerts.hidden) return;
   warningList.replaceChildren(
     ...messages.map((message) => {
       const item = document.createElement('li');
@@ -63,9 +73,10 @@ function dismissAlerts() {
   (fields.firstFaultyField() ?? form.elements.distance).focus();
 }
 
-function showResults(reply) {
+function showResults(reply, query) {
   shownAnswer = reply.answer;
   shownReadAs = reply.read_as;
+  byId('link').href = location.origin + location.pathname + query;
   showTables(reply);
   showCalculatorTexts(reply.answer);
   drawn = { reply, inMiles: form.elements.distance_unit.value !== 'km' };
@@ -99,6 +110,7 @@ function redrawChart() {
 function keepPrevious(why) {
   const previous = shownAnswer ? `the results below are those of the previous request, ${shownReadAs}` : 'nothing has been calculated yet';
   setResultsState(shownAnswer ? 'previous' : 'fresh', `${why}: ${previous}.`);
+  markRaceDayPrevious(`${why}: the band, session splits and distances below are for the previous request, ${shownReadAs}.`);
 }
 
 // On a touch screen the keyboard closes and the results come into view;
@@ -122,23 +134,24 @@ function afterCalculation() {
   }
 }
 
+// The request typed, answered. The address becomes its link (so a reload
+// asks it again); the units saved stay as the runner chose them.
 async function calculate() {
-  core = await coreLoading;
+  core = await loadedCore();
   if (!core) return;
   const request = fields.read();
+  const query = linkQuery(request);
   try {
-    history.replaceState(null, '', requestQuery(request));
+    history.replaceState(null, '', query);
   } catch {
-    // A browser may refuse an address too long for it; the link then keeps the last one.
+    // A browser may refuse an address too long for it; the address then keeps the last one.
   }
-  byId('link').href = location.href;
   fields.clearFaults();
-  fields.rememberUnits();
   const result = core.calculateTyped(request);
   if (result.answer === undefined) {
     // Not a text the calculator can take: the field is marked, nothing else changes.
     const message =
-      `${FIELD_NAMES[result.field]} holds “${result.character}”, which the calculator cannot read: ` +
+      `${FIELD_NAMES[result.field]} holds ${characterWords(result.character)}, which the calculator cannot read: ` +
       'use characters of U+0000 to U+00FF (Latin-1) only.';
     fields.markFault(result.field, message);
     showAlerts([message], 'page-error');
@@ -155,7 +168,7 @@ async function calculate() {
       reply.faults.forEach((fault, i) => fault && fields.markFault(fault, answer.warnings[i]));
       if (answer.stopped) keepPrevious(`Stopped by a check (read as ${reply.read_as})`);
       else {
-        showResults(reply);
+        showResults(reply, query);
         // Race day works from the texts the calculator was given, as read.
         // Its lists fill in after the results are painted, so that the
         // results a runner asked for never wait for the band below them.
@@ -165,9 +178,23 @@ async function calculate() {
     }
   }
   afterCalculation();
+  countCalculation();
+}
+
+function countCalculation() {
   const results = byId('results');
   results.dataset.calculations = Number(results.dataset.calculations) + 1;
   if (results.dataset.calculations === '1') performance.mark('first-result');
+}
+
+// A link the page cannot read as it stands: its fields filled as far as
+// they can be, what is wrong said, and nothing calculated.
+function refuseLink(problems) {
+  fields.clearFaults();
+  for (const { field, message } of problems) if (field) fields.markFault(field, message);
+  showAlerts(problems.map(({ message }) => message), 'refusal');
+  keepPrevious('Not calculated');
+  countCalculation();
 }
 
 function resultsText() {
@@ -190,6 +217,15 @@ async function copy(text, what) {
   }
 }
 
+// Calculate is a plain button, and Enter in a field calculates: a click on
+// a form's submit button costs the browser a form submission's work (half
+// a millisecond) before the page is even asked.
+byId('calculate').addEventListener('click', () => calculate());
+form.addEventListener('keydown', (event) => {
+  if (event.key !== 'Enter' || event.isComposing || event.target.tagName !== 'INPUT') return;
+  event.preventDefault();
+  calculate();
+});
 form.addEventListener('submit', (event) => {
   event.preventDefault();
   calculate();
@@ -198,7 +234,9 @@ byId('dismiss').addEventListener('click', dismissAlerts);
 document.addEventListener('keydown', (event) => {
   if (event.key === 'Escape' && !alerts.hidden) dismissAlerts();
 });
-byId('copy-link').addEventListener('click', () => copy(location.origin + location.pathname + requestQuery(fields.read()), 'Link'));
+// The link of the results on show, as beside them: not the fields, which may
+// have been edited since.
+byId('copy-link').addEventListener('click', () => copy(byId('link').href, 'Link'));
 byId('copy-results').addEventListener('click', () => copy(resultsText(), 'Results'));
 new ResizeObserver(([entry]) => {
   const width = Math.floor(entry.contentRect.width);
@@ -207,14 +245,15 @@ new ResizeObserver(([entry]) => {
   requestAnimationFrame(redrawChart);
 }).observe(byId('results'));
 
-const query = new URLSearchParams(location.search);
-if ([...FIELDS, ...UNIT_KEYS].some((key) => query.has(key))) {
-  fields.fill(Object.fromEntries(query));
-  calculate();
+loadedCore();
+if (isLink(location.search)) {
+  const { request, problems } = readLink(location.search, fields.savedUnits());
+  fields.fill(request);
+  if (problems.length) loadedCore().then(() => refuseLink(problems));
+  else calculate();
 } else {
   fields.restoreUnits();
 }
-byId('link').href = location.href;
 
 if ('serviceWorker' in navigator) {
   navigator.serviceWorker.register('sw.js').catch(() => {

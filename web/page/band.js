@@ -5,6 +5,7 @@
 // the page only joins option texts ("5" and "km" make "5km"). The band
 // prints alone, a strip to wear on the wrist (band.css).
 import { readCourse } from './course.js';
+import { characterWords } from './fields.js';
 import { drawProfile } from './profile.js';
 
 const byId = (id) => document.getElementById(id);
@@ -13,6 +14,8 @@ const options = byId('race-day-options').elements;
 const problem = byId('race-day-problem');
 const courseField = byId('course-file');
 const courseError = byId('course-error');
+const news = byId('race-day-news');
+const status = byId('race-day-status');
 
 let core = null;
 let lastRequest = null;
@@ -32,11 +35,24 @@ function extrasRequest() {
   return extras;
 }
 
+// The lines into their list: the spans already there keep their place and
+// take a new text only where it changed, so that a band recalculated for a
+// new race lays out only what is new.
 function show(id, lines) {
   const list = byId(id);
-  list.hidden = !lines;
-  list.replaceChildren();
-  (lines ?? []).forEach((line, i) => {
+  const wanted = lines ?? [];
+  if (list.hidden !== !lines) list.hidden = !lines;
+  const spans = list.getElementsByClassName('line');
+  while (spans.length > wanted.length) {
+    const last = spans[spans.length - 1];
+    last.previousSibling?.remove(); // its line break
+    last.remove();
+  }
+  wanted.forEach((line, i) => {
+    if (i < spans.length) {
+      if (spans[i].textContent !== line) spans[i].textContent = line;
+      return;
+    }
     const span = document.createElement('span');
     span.className = 'line';
     span.textContent = line;
@@ -52,7 +68,7 @@ function showProblem(message) {
 function update() {
   if (!lastRequest) return;
   const result = core.calculateWithExtras({ ...lastRequest, ...extrasRequest() });
-  if (!result.answer) return showProblem(`The ${result.field} holds “${result.character}”, which the calculator cannot read.`);
+  if (!result.answer) return showProblem(`The ${result.field} holds ${characterWords(result.character)}, which the calculator cannot read.`);
   const answer = JSON.parse(result.answer);
   // A course that does not fit: the file field's error, and the lists stay.
   if (answer.error && course && /^("course_points": |the course does not fit the race: )/.test(answer.error)) {
@@ -69,6 +85,11 @@ function update() {
   show('session-splits', answer.splits);
   show('other-distances', answer.distances);
   section.dataset.updates = Number(section.dataset.updates ?? 0) + 1;
+  // One short line for a screen reader, not the band's rows.
+  news.textContent = '';
+  setTimeout(() => {
+    news.textContent = 'Pace band updated.';
+  });
 }
 
 function showCourseError(message) {
@@ -120,7 +141,19 @@ export function showRaceDay(loadedCore, request) {
   core = loadedCore;
   lastRequest = request;
   section.hidden = false;
+  if (section.dataset.state !== 'current') {
+    section.dataset.state = 'current';
+    status.textContent = '';
+  }
   update();
+}
+
+// After a request that was refused or stopped: race day stays that of the
+// request before, dimmed and said to be (`why`), as the results above are.
+export function markRaceDayPrevious(why) {
+  if (section.hidden) return;
+  section.dataset.state = 'previous';
+  status.textContent = why;
 }
 
 byId('race-day-options').addEventListener('submit', (event) => {

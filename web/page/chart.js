@@ -17,6 +17,7 @@ const SVG = 'http://www.w3.org/2000/svg';
 const TARGET_ROW = 8;
 const SOURCE_ROW = 9;
 const LABEL_GAP = 15;
+const AXIS_TITLE_ROOM = 32;
 
 // Minutes of a clock reading, or null: "m:ss", "m:ss.s" or "h:mm:ss".
 export function clockMinutes(text) {
@@ -32,11 +33,37 @@ export function splitEquivalent(line) {
   return { label: words.slice(0, -1).join(' '), time: words[words.length - 1] };
 }
 
-function element(name, attributes, text) {
-  const node = document.createElementNS(SVG, name);
-  for (const [key, value] of Object.entries(attributes)) node.setAttribute(key, value);
-  if (text !== undefined) node.textContent = text;
-  return node;
+// Draws the chart's elements in order into `parent`, reusing the element
+// already in each place where it is of the same kind and setting only what
+// changed: the chart is drawn again on every calculation, and the browser
+// then styles and lays out only what moved. `done()` removes what is left.
+function drawer(parent) {
+  let next = parent.firstElementChild;
+  const put = (name, attributes, text) => {
+    let node = next;
+    if (node && node.localName === name) {
+      next = node.nextElementSibling;
+      for (const attribute of [...node.attributes]) {
+        if (!(attribute.name in attributes)) node.removeAttribute(attribute.name);
+      }
+    } else {
+      node = document.createElementNS(SVG, name);
+      parent.insertBefore(node, next);
+    }
+    for (const [key, value] of Object.entries(attributes)) {
+      if (node.getAttribute(key) !== String(value)) node.setAttribute(key, value);
+    }
+    if (text !== undefined && node.textContent !== text) node.textContent = text;
+    return node;
+  };
+  put.done = () => {
+    while (next) {
+      const left = next;
+      next = left.nextElementSibling;
+      left.remove();
+    }
+  };
+  return put;
 }
 
 const positive = (value) => Number.isFinite(value) && value > 0;
@@ -61,7 +88,7 @@ function spreadLabels(labels, top, bottom) {
 // the values of the point chosen; `shownWidth` is the width the chart is
 // shown at, in CSS pixels.
 export function drawChart(svg, reply, inMiles, plotDistance, paceTicks, valueLine, shownWidth) {
-  svg.replaceChildren();
+  const element = drawer(svg);
   valueLine.textContent = '';
   const { answer, tables } = reply;
   const paceColumn = inMiles ? 2 : 3;
@@ -72,7 +99,10 @@ export function drawChart(svg, reply, inMiles, plotDistance, paceTicks, valueLin
     return positive(pace) && positive(distance) ? { row, distance, pace } : null;
   };
   const points = tables.races.map((row, i) => point(row, plotDistance(i))).filter(Boolean);
-  if (points.length < 2) return false;
+  if (points.length < 2) {
+    element.done();
+    return false;
+  }
   const target = tables.target ? point(tables.target, plotDistance(TARGET_ROW)) : null;
   const racePaceText = (inMiles ? answer.pace_per_mile : answer.pace_per_km).trim().split(/\s+/)[0];
   const race = point(['Your race', '', answer.pace_per_mile.trim().split(/\s+/)[0], answer.pace_per_km.trim().split(/\s+/)[0]], plotDistance(SOURCE_ROW));
@@ -83,8 +113,10 @@ export function drawChart(svg, reply, inMiles, plotDistance, paceTicks, valueLin
   const width = Math.round(Math.min(720, Math.max(320, shownWidth || 640)));
   const narrow = width < 480;
   const height = narrow ? 340 : 330;
-  svg.setAttribute('viewBox', `0 0 ${width} ${height}`);
-  const plot = { left: 50, right: width - (narrow ? 104 : 128), top: 14, bottom: height - (narrow ? 76 : 50) };
+  if (svg.getAttribute('viewBox') !== `0 0 ${width} ${height}`) svg.setAttribute('viewBox', `0 0 ${width} ${height}`);
+  // The pace axis's title has a line of its own above the plot, clear of
+  // the top value (whose text reaches 13 px above its line).
+  const plot = { left: 50, right: width - (narrow ? 104 : 128), top: AXIS_TITLE_ROOM, bottom: height - (narrow ? 76 : 50) };
 
   const marked = [...points, ...(target ? [target] : []), ...(race ? [race] : [])];
   const paces = [...marked.map((p) => p.pace), ...training.map((line) => line.pace)];
@@ -100,54 +132,54 @@ export function drawChart(svg, reply, inMiles, plotDistance, paceTicks, valueLin
   // The pace axis: the module's round values, a grid line at each.
   for (const tick of paceTicks(paceLow, paceHigh, narrow ? 5 : 7)) {
     const tickY = y(clockMinutes(tick));
-    svg.append(
-      element('line', { class: 'grid', x1: plot.left, y1: tickY, x2: plot.right, y2: tickY }),
-      element('text', { class: 'tick', x: plot.left - 6, y: tickY + 4, 'text-anchor': 'end' }, tick),
-    );
+    element('line', { class: 'grid', x1: plot.left, y1: tickY, x2: plot.right, y2: tickY });
+    element('text', { class: 'tick', x: plot.left - 6, y: tickY + 4, 'text-anchor': 'end' }, tick);
   }
-  svg.append(
-    element('line', { class: 'axis', x1: plot.left, y1: plot.bottom, x2: plot.right, y2: plot.bottom }),
-    element('line', { class: 'axis', x1: plot.left, y1: plot.top, x2: plot.left, y2: plot.bottom }),
-    element('text', { class: 'axis-title', x: (plot.left + plot.right) / 2, y: height - 6, 'text-anchor': 'middle' }, 'distance (log scale)'),
-    element('text', { class: 'axis-title', x: 4, y: plot.top - 2 < 10 ? 10 : plot.top - 2 }, `per ${unit}`),
-  );
+  element('line', { class: 'axis', x1: plot.left, y1: plot.bottom, x2: plot.right, y2: plot.bottom });
+  element('line', { class: 'axis', x1: plot.left, y1: plot.top, x2: plot.left, y2: plot.bottom });
+  element('text', { class: 'axis-title', x: (plot.left + plot.right) / 2, y: height - 6, 'text-anchor': 'middle' }, 'distance (log scale)');
+  element('text', { class: 'axis-title', x: 4, y: 13 }, `per ${unit}`);
 
   // The race's pace and the training paces: lines across, named at the right.
   const labels = [];
   for (const line of training) {
     const lineY = y(line.pace);
-    svg.append(element('line', { class: 'training-pace', x1: plot.left, y1: lineY, x2: plot.right, y2: lineY }));
+    element('line', { class: 'training-pace', x1: plot.left, y1: lineY, x2: plot.right, y2: lineY });
     labels.push({ y: lineY, text: `${line.name} ${line.text}`, className: 'training-pace-text' });
   }
   if (race) {
     const lineY = y(race.pace);
-    svg.append(element('line', { class: 'race-pace', x1: plot.left, y1: lineY, x2: plot.right, y2: lineY }));
+    element('line', { class: 'race-pace', x1: plot.left, y1: lineY, x2: plot.right, y2: lineY });
     labels.push({ y: lineY, text: `Race ${racePaceText}`, className: 'race-pace-text' });
   }
   spreadLabels(labels, plot.top + 4, plot.bottom);
   for (const label of labels) {
-    svg.append(element('text', { class: label.className, x: plot.right + 6, y: label.at + 4 }, label.text));
+    element('text', { class: label.className, x: plot.right + 6, y: label.at + 4 }, label.text);
   }
 
-  svg.append(element('polyline', { class: 'prediction', points: points.map((p) => `${x(p.distance)},${y(p.pace)}`).join(' ') }));
+  element('polyline', { class: 'prediction', points: points.map((p) => `${x(p.distance)},${y(p.pace)}`).join(' ') });
   const choosable = [];
   const choose = (group, text) => {
     for (const other of choosable) other.classList.toggle('chosen', other === group);
     valueLine.textContent = text;
   };
-  const addPoint = (className, shape, p, text) => {
+  // `shape`: [name, attributes] of the point's mark. Handlers are set as
+  // properties, so that a group drawn again keeps one of each.
+  const addPoint = (className, [shapeName, shapeAttributes], p, text) => {
     const group = element('g', { class: className, tabindex: '0', role: 'button', 'aria-label': text });
-    group.append(element('circle', { class: 'hit', cx: x(p.distance), cy: y(p.pace), r: 22 }), shape);
-    group.addEventListener('click', () => choose(group, text));
-    group.addEventListener('focus', () => choose(group, text));
-    group.addEventListener('keydown', (event) => {
+    const inGroup = drawer(group);
+    inGroup('circle', { class: 'hit', cx: x(p.distance), cy: y(p.pace), r: 22 });
+    inGroup(shapeName, shapeAttributes);
+    inGroup.done();
+    group.onclick = () => choose(group, text);
+    group.onfocus = () => choose(group, text);
+    group.onkeydown = (event) => {
       if (event.key === 'Enter' || event.key === ' ') {
         event.preventDefault();
         choose(group, text);
       }
-    });
+    };
     choosable.push(group);
-    svg.append(group);
   };
   // Distance names under the axis, each on the first line with room for it.
   const lineEnds = narrow ? [-Infinity, -Infinity, -Infinity] : [-Infinity, -Infinity];
@@ -157,18 +189,19 @@ export function drawChart(svg, reply, inMiles, plotDistance, paceTicks, valueLin
     if (line < 0) line = lineEnds.indexOf(Math.min(...lineEnds));
     lineEnds[line] = x(p.distance) + halfWidth;
     const labelY = plot.bottom + 18 + line * 16;
-    svg.append(element('text', { class: 'label', x: x(p.distance), y: labelY, 'text-anchor': 'middle' }, p.row[4]));
-    addPoint('point', element('circle', { cx: x(p.distance), cy: y(p.pace), r: 5 }), p, describe(p.row));
+    element('text', { class: 'label', x: x(p.distance), y: labelY, 'text-anchor': 'middle' }, p.row[4]);
+    addPoint('point', ['circle', { cx: x(p.distance), cy: y(p.pace), r: 5 }], p, describe(p.row));
   });
   if (race) {
-    addPoint('race', element('circle', { class: 'marker', cx: x(race.distance), cy: y(race.pace), r: 7 }), race,
+    addPoint('race', ['circle', { class: 'marker', cx: x(race.distance), cy: y(race.pace), r: 7 }], race,
       `Your race: ${race.row[2]} per mile, ${race.row[3]} per km`);
   }
   if (target) {
     const [tx, ty] = [x(target.distance), y(target.pace)];
-    const diamond = element('rect', { class: 'marker', x: tx - 6, y: ty - 6, width: 12, height: 12, transform: `rotate(45 ${tx} ${ty})` });
+    const diamond = ['rect', { class: 'marker', x: tx - 6, y: ty - 6, width: 12, height: 12, transform: `rotate(45 ${tx} ${ty})` }];
     addPoint('target', diamond, target, describe(target.row));
-    svg.append(element('text', { class: 'target-label', x: tx, y: ty - 12, 'text-anchor': tx > plot.right - 40 ? 'end' : 'middle' }, target.row[1]));
+    element('text', { class: 'target-label', x: tx, y: ty - 12, 'text-anchor': tx > plot.right - 40 ? 'end' : 'middle' }, target.row[1]);
   }
+  element.done();
   return true;
 }

@@ -9,6 +9,14 @@ export const UNIT_KEYS = ['distance_unit', 'target_unit'];
 const TIME_BOXES = ['hours', 'minutes', 'seconds'];
 const UNITS_STORAGE_KEY = 'tavo-units';
 
+// A character above U+00FF as a message names it: itself in quotes, or its
+// code point when it would not show or would turn the message's text
+// around (a right-to-left override, a space, a combining mark).
+export function characterWords(character) {
+  if (!/^[\p{C}\p{Z}\p{M}]$/u.test(character)) return `“${character}”`;
+  return `U+${character.codePointAt(0).toString(16).toUpperCase().padStart(4, '0')}`;
+}
+
 const groupOf = (field) => (TIME_BOXES.includes(field) || field === 'time' ? 'time' : field);
 
 export function makeFields(form) {
@@ -26,10 +34,15 @@ export function makeFields(form) {
     for (const key of UNIT_KEYS) form.elements[key].value = request[key] === 'km' ? 'km' : 'miles';
   }
 
+  // Only what is marked is touched: a calculation changes no more of the
+  // page than it must (each change costs the browser a new layout).
   function clearFaults() {
-    for (const field of FIELDS) form.elements[field].removeAttribute('aria-invalid');
+    for (const field of FIELDS) {
+      if (form.elements[field].hasAttribute('aria-invalid')) form.elements[field].removeAttribute('aria-invalid');
+    }
     for (const group of ['distance', 'time', 'target']) {
       const message = byId(`${group}-error`);
+      if (message.hidden) continue;
       message.textContent = '';
       message.hidden = true;
     }
@@ -57,15 +70,23 @@ export function makeFields(form) {
     }
   }
 
-  function restoreUnits() {
+  // The units remembered, miles for a unit not remembered.
+  function savedUnits() {
+    const units = { distance_unit: 'miles', target_unit: 'miles' };
     try {
-      const units = JSON.parse(localStorage.getItem(UNITS_STORAGE_KEY) ?? '{}');
+      const saved = JSON.parse(localStorage.getItem(UNITS_STORAGE_KEY) ?? '{}');
       for (const key of UNIT_KEYS) {
-        if (units[key] === 'km' || units[key] === 'miles') form.elements[key].value = units[key];
+        if (saved[key] === 'km' || saved[key] === 'miles') units[key] = saved[key];
       }
     } catch {
       // Nothing remembered, or storage unavailable: the defaults stay.
     }
+    return units;
+  }
+
+  function restoreUnits() {
+    const units = savedUnits();
+    for (const key of UNIT_KEYS) form.elements[key].value = units[key];
   }
 
   form.addEventListener('change', (event) => {
@@ -86,5 +107,5 @@ export function makeFields(form) {
     rememberUnits();
   });
 
-  return { read, fill, clearFaults, markFault, firstFaultyField, restoreUnits, rememberUnits };
+  return { read, fill, clearFaults, markFault, firstFaultyField, savedUnits, restoreUnits, rememberUnits };
 }

@@ -283,10 +283,12 @@ test('the link restores and recalculates a request; copy buttons copy the link a
   assert.equal(await reopened.isChecked('input[name="target_unit"][value="km"]'), true);
   assert.equal(dumps(await shownAnswer(reopened)), expected);
   assert.equal(await focusedId(reopened), 'distance');
-  // Any text goes through the link as typed, even one the page then refuses.
+  // Any text goes through the address as typed, even one the page then
+  // refuses (the link beside the results stays theirs).
   const hostile = { ...request, distance: ' 3.1&x=1#%?+\u00e9\u0000m' };
   await calculateThroughFields(reopened, hostile);
-  await reopened.goto(await reopened.getAttribute('#link', 'href'));
+  assert.equal(await reopened.getAttribute('#link', 'href'), link);
+  await reopened.goto(reopened.url());
   await calculated(reopened, 1);
   assert.equal((await fieldTexts(reopened)).distance, hostile.distance);
   assert.equal(await reopened.getAttribute('#distance', 'aria-invalid'), 'true');

@@ -26,7 +26,7 @@ test('typed texts: how the page reads them, and the same answer as tavo given th
     [{ distance: '5km', distance_unit: 'miles', minutes: '20:00', target: 'mile', target_unit: 'km' },
       '5 km in 20:00, target 1 mile', ['5km', '20:00', '--target', 'mile']],
     // A clock in the Minutes box is the whole time, not its minutes.
-    [{ distance: 'mile', distance_unit: 'km', minutes: '4:30' }, '1 mile in 4:30', ['mile', '4:30']],
+    [{ distance: 'mile', distance_unit: 'km', minutes: '4:30' }, '1 mile in 4:30.0', ['mile', '4:30']],
     [{ distance: '1500m', distance_unit: 'miles', minutes: '4:05.5' }, '1500 m in 4:05.5', ['1500m', '4:05.5']],
     [{ distance: '10 km', distance_unit: 'miles', minutes: '45 min' }, '10 km in 45:00', ['10 km', '45min']],
     [{ distance: 'half', hours: '1:39:44' }, 'the half-marathon in 1:39:44', ['half', '1:39:44']],
