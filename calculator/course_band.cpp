@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "calculator/band_rows.h"
-#include "calculator/split_time_text.h"
 #include "calculator/time_texts.h"
 #include "model/units.h"
 #include "numtext/fixed_notation.h"

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "calculator/distance_text.h"
-#include "calculator/split_time_text.h"
+#include "calculator/time_texts.h"
 #include "model/heat_adjustment.h"
 #include "numtext/result_text.h"
 #include "numtext/text_to_number.h"

@@ -2,8 +2,8 @@
 
 #include <iterator>
 
+#include "calculator/answer.h"
 #include "calculator/distance_text.h"
-#include "calculator/target_and_equivalents.h"
 #include "model/units.h"
 
 namespace tavo::web {
