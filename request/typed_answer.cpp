@@ -104,12 +104,12 @@ void append_given(std::string& out, const FormEntries& entries) {
 
 }  // namespace
 
-std::string typed_answer_json(const FormEntries& typed, FormEntries* read_entries) {
+std::string typed_answer_json(const FormEntries& typed, CalculatorAnswer* values) {
   const TypedReading reading = read_typed_request(typed);
   std::string out;
   out.reserve(2048);
   if (!reading.refusals.empty()) {
-    if (read_entries != nullptr) *read_entries = typed;
+    if (values != nullptr) *values = {};
     out += "{\"refused\": [";
     for (std::size_t i = 0; i < reading.refusals.size(); ++i) {
       if (i > 0) out += ", ";
@@ -122,9 +122,8 @@ std::string typed_answer_json(const FormEntries& typed, FormEntries* read_entrie
     out += "]}";
     return out;
   }
-  if (read_entries != nullptr) *read_entries = reading.entries;
-
   const Answer answer = run_request(reading.entries);
+  if (values != nullptr) *values = answer.values;
 
   out += "{\"read_as\": ";
   append_json_string(out, reading.read_as);
