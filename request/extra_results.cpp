@@ -172,10 +172,7 @@ void extra_results(const ExtraRequest& request, const AcceptedRequest* accepted,
       band_lines(*accepted, goal_min, request.band_spacing, request.band_split_percent, results.band);
     }
     if (heat_goal_min > 0 && !results.band.empty()) {
-      std::string goal_text;
-      append_split_time(goal_text, heat_goal_min);
-      results.band.front() +=
-          ", goal " + goal_text.substr(goal_text.find_first_not_of(' ')) + " for the heat";
+      results.band.front() += ", goal " + std::string(time_text(split_time(heat_goal_min)).text) + " for the heat";
     }
   } else {
     results.band.clear();
