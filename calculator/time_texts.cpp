@@ -101,10 +101,6 @@ ResultText race_pace_text(const RacePace& pace) {
                      : format_result(NO_PACE, {});
 }
 
-void append_split_time(std::string& line, double minutes) {
-  const ResultText time = split_line("", minutes);
-  line.append(time.text, time.length);
-}
 
 ResultText training_pace_text(const ResultFormat& format, const WholeSecondPace& pace) {
   return format_result(format, {pace.minutes, pace.seconds});

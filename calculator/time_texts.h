@@ -51,7 +51,11 @@ ResultText equivalent_line(const char* label, double predicted_min);
 ResultText split_line(const char* label, const SplitTime& time);
 ResultText split_line(const char* label, double minutes);
 // split_line's time without a label (eight characters) appended to `line`.
-void append_split_time(std::string& line, double minutes);
+// Inline: the dialog, which never calls it, links no string code for it.
+inline void append_split_time(std::string& line, double minutes) {
+  const ResultText time = split_line("", minutes);
+  line.append(time.text, time.length);
+}
 
 // The time alone, as a table shows it: "3:11:17", "41:28", "5:24.9" (the
 // line's formats without their padding), "--:--" for no time.
