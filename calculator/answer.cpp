@@ -41,7 +41,6 @@ Prediction predict(const CalcInput& input, double km) {
   prediction.km = km;
   auto note_failure = [&prediction](const char*) { prediction.convergence_failed = true; };
   prediction.time_min = predict_race_time(input.index, input.source_km, input.total_min, km, note_failure);
-  if (prediction.time_min != 0) race_paces(prediction.time_min, km, prediction.per_mile, prediction.per_km);
   return prediction;
 }
 
@@ -141,6 +140,12 @@ void race_paces(double time_min, double km, RacePace& per_mile, RacePace& per_km
   per_mile.finite = is_finite_split(0, per_mile.minutes, per_mile.seconds);
   mile_pace_to_km_pace(per_mile.minutes, per_mile.seconds, per_km.minutes, per_km.seconds);
   per_km.finite = is_finite_split(0, per_km.minutes, per_km.seconds);
+}
+
+void prediction_paces(const Prediction& prediction, RacePace& per_mile, RacePace& per_km) {
+  per_mile = {};
+  per_km = {};
+  if (prediction.time_min != 0) race_paces(prediction.time_min, prediction.km, per_mile, per_km);
 }
 
 WholeSecondPace whole_second_pace(double pace_min) {

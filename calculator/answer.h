@@ -101,11 +101,12 @@ struct Prediction {
   double km = 0;
   double time_min = 0;  // 0 for no prediction
   SplitTime shown;
-  // Its race pace; not finite for no prediction.
-  RacePace per_mile;
-  RacePace per_km;
   bool convergence_failed = false;  // it warned, ran out of steps
 };
+
+// A prediction's race pace, for the outputs that show it (the dialog does
+// not): not finite for no prediction.
+void prediction_paces(const Prediction& prediction, RacePace& per_mile, RacePace& per_km);
 
 struct TrainingPaces {
   bool has_speed = false;  // from an index of about 669 on there is none

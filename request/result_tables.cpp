@@ -22,8 +22,11 @@ const ResultFormat TRACK_PACE("%.1f s");
 std::string road_pace(const WholeSecondPace& pace) { return training_pace_text(ROAD_PACE, pace).text; }
 
 RaceRow race_row(const char* name, const char* short_name, const Prediction& prediction) {
-  return {name, time_text(prediction.shown).text, race_pace_text(prediction.per_mile).text,
-          race_pace_text(prediction.per_km).text, short_name};
+  RacePace per_mile;
+  RacePace per_km;
+  prediction_paces(prediction, per_mile, per_km);
+  return {name, time_text(prediction.shown).text, race_pace_text(per_mile).text, race_pace_text(per_km).text,
+          short_name};
 }
 
 }  // namespace

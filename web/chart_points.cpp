@@ -27,12 +27,14 @@ void chart_points(const CalculatorAnswer& answer, bool in_miles, double (&values
     values[2 * point] = distance;
     values[2 * point + 1] = pace;
   };
-  for (std::size_t row = 0; row < EQUIVALENT_COUNT; ++row) {
-    const Prediction& prediction = answer.equivalents[row];
-    set_point(row, prediction.km, prediction.per_mile, prediction.per_km);
-  }
-  if (answer.target.time_min != 0)
-    set_point(EQUIVALENT_COUNT, answer.target.km, answer.target.per_mile, answer.target.per_km);
+  const auto set_prediction = [&](std::size_t point, const Prediction& prediction) {
+    RacePace per_mile;
+    RacePace per_km_pace;
+    prediction_paces(prediction, per_mile, per_km_pace);
+    set_point(point, prediction.km, per_mile, per_km_pace);
+  };
+  for (std::size_t row = 0; row < EQUIVALENT_COUNT; ++row) set_prediction(row, answer.equivalents[row]);
+  if (answer.target.time_min != 0) set_prediction(EQUIVALENT_COUNT, answer.target);
   set_point(EQUIVALENT_COUNT + 1, answer.accepted.input.source_km, answer.per_mile, answer.per_km);
 
   const TrainingPaces& paces = answer.training;

@@ -97,7 +97,13 @@ TEST(Answer, AWholeRequestsValues) {
   EXPECT_EQ(answer.target.km, 10);
   EXPECT_EQ(answer.target.shown.form, SplitTime::MINUTES);
   EXPECT_EQ(answer.target.shown.minutes, 41);
-  EXPECT_EQ(answer.target.per_km.minutes, 4);
+  RacePace target_per_mile;
+  RacePace target_per_km;
+  prediction_paces(answer.target, target_per_mile, target_per_km);
+  EXPECT_EQ(target_per_km.minutes, 4);  // 41:28 over 10 km: 4:08.8
+  EXPECT_NEAR(target_per_km.seconds, 8.8, 0.05);
+  prediction_paces(Prediction{}, target_per_mile, target_per_km);
+  EXPECT_FALSE(target_per_mile.finite);  // no prediction, no pace
   const Prediction& marathon = answer.equivalents[EQUIVALENT_COUNT - 1];
   EXPECT_EQ(marathon.km, 42.194988);
   EXPECT_EQ(marathon.shown.form, SplitTime::HOURS);
