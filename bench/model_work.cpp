@@ -3,7 +3,7 @@
 // is, and into a copy of the model that computes with the C library's exp
 // and pow (namespace tavo_c_library, see bench/CMakeLists.txt), so that the
 // two are timed over the very same code.
-#include "calculator/target_and_equivalents.h"
+#include "calculator/answer.h"
 #include "model/fitness_index.h"
 #include "model/race_prediction.h"
 #include "model/time_split.h"

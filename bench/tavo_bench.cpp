@@ -27,10 +27,10 @@
 #include <string>
 #include <vector>
 
+#include "calculator/answer.h"
 #include "calculator/calculate.h"
 #include "calculator/extras.h"
 #include "calculator/memory_form.h"
-#include "calculator/target_and_equivalents.h"
 #include "cli/batch.h"
 #include "cli/roster.h"
 #include "model/fitness_index.h"

@@ -15,7 +15,7 @@
 #include <string>
 
 #include "calculator/pace_band.h"
-#include "calculator/split_time_text.h"
+#include "calculator/time_texts.h"
 #include "model/units.h"
 
 namespace tavo {

@@ -20,11 +20,13 @@ struct CalcInput {
 // A request that passed its checks: its values and its predicted target time
 // in minutes (0 for no target or no prediction), and whether a target was
 // given and dropped by its check (under 1.5 km), for the extras that would
-// otherwise take the race for it.
+// otherwise take the race for it; and its marathon prediction, for the
+// splits' marathon pace.
 struct AcceptedRequest {
   CalcInput input;
   double target_min = 0;
   bool target_dropped = false;
+  double marathon_min = 0;
 };
 
 }  // namespace tavo

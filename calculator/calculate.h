@@ -1,4 +1,5 @@
-// One calculation request: read the form, check, compute, write every result.
+// One calculation request: read the form, compute its answer (answer.h),
+// show it on the form (dialog_texts.h).
 //
 // The checks run in a fixed order: a zero, negative or infinite total time,
 // a source under 1.5 km, a distance over 50 km; each shows its warning and
@@ -14,20 +15,17 @@
 //   source " m" (space first)     -> warning "Source distance must be at least 1500 m for best accuracy."
 #pragma once
 
+#include "calculator/answer.h"
 #include "calculator/calc_input.h"
 #include "calculator/form.h"
 
 namespace tavo {
 
-inline constexpr char TIME_CANNOT_BE_ZERO[] = "Time cannot be zero.";
-inline constexpr char TIME_CANNOT_BE_NEGATIVE[] = "Time cannot be negative.";
-inline constexpr char TIME_OUT_OF_RANGE[] = "Time is out of range.";
-inline constexpr char SOURCE_TOO_SHORT[] = "Source distance must be at least 1500 m for best accuracy.";
-inline constexpr char DISTANCE_TOO_LONG[] = "Distances must be less than 50 km for best accuracy.";
-inline constexpr char TARGET_TOO_SHORT[] = "Target distance must be at least 1500 m for best accuracy.";
-
 // When the request passes its checks and `accepted` is given, it receives
 // what the results came from, for the extra results of calculator/extras.h.
 void calculate(Form& form, AcceptedRequest* accepted = nullptr);
+
+// The same, giving the answer the form was shown.
+CalculatorAnswer calculate_answer(Form& form);
 
 }  // namespace tavo

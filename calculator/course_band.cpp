@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "calculator/band_rows.h"
-#include "calculator/split_time_text.h"
 #include "calculator/time_texts.h"
 #include "model/units.h"
 #include "numtext/fixed_notation.h"
@@ -33,11 +32,7 @@ std::string signed_percent(double percent) {
   return (percent < 0 ? "-" : "+") + digits + "%";
 }
 
-std::string time_text(double minutes) {
-  std::string text;
-  append_split_time(text, minutes);
-  return text.substr(text.find_first_not_of(' '));
-}
+std::string time_text(double minutes) { return tavo::time_text(split_time(minutes)).text; }
 
 // A distance in km with no trailing zeros: 42.195, 21.0975, 10.
 std::string race_km_text(double km) {

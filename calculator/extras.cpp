@@ -3,8 +3,6 @@
 #include <cstring>
 #include <string>
 
-#include "calculator/reused_lines.h"
-#include "calculator/split_time_text.h"
 #include "calculator/time_texts.h"
 #include "model/race_prediction.h"
 #include "model/training_paces.h"
@@ -18,101 +16,76 @@ namespace {
 
 constexpr double TRACK_PACE_METRES = 400;
 constexpr std::size_t LABEL_WIDTH = 8;
-constexpr FixedConversion THRESHOLD_RUN_DISTANCE{8, 2, false};
-
-template <std::size_t N>
-constexpr bool labels_fill_width(const SplitDistance (&rows)[N]) {
-  for (const SplitDistance& row : rows) {
-    if (std::char_traits<char>::length(row.label) != LABEL_WIDTH) return false;
-  }
-  return true;
-}
-static_assert(labels_fill_width(stride_split_distances) && labels_fill_width(rep_split_distances) &&
-                  labels_fill_width(interval_split_distances) &&
-                  labels_fill_width(threshold_split_distances) &&
-                  labels_fill_width(marathon_pace_split_distances),
-              "each split row's label is copied as eight characters");
-
-// A split line: the label (eight characters), then the time, written
-// straight into the line where the fast path writes the time.
-void append_split_row(ReusedLines& lines, const char* label, double time_min) {
-  SplitTimeDigits digits;
-  if (split_time_digits(time_min, digits)) {
-    char* const out = &lines.next_of_length(LABEL_WIDTH + SPLIT_TIME_LENGTH)[0];
-    std::memcpy(out, label, LABEL_WIDTH);
-    write_split_time_digits(digits, out + LABEL_WIDTH);
-    return;
-  }
-  std::string& line = lines.next();
-  line.assign(label, LABEL_WIDTH);
-  append_split_time(line, time_min);
-}
+constexpr int THRESHOLD_RUN_DISTANCE_WIDTH = 8;  // "%8.2f"
 
 // A pace of `pace_sec` seconds per 400 m: the time over each row.
 template <std::size_t N>
-void append_track_splits(ReusedLines& lines, const char* heading, double pace_sec,
-                         const SplitDistance (&rows)[N]) {
-  lines.next() += heading;
-  for (const SplitDistance& row : rows) {
-    append_split_row(lines, row.label, pace_sec * (row.metres / TRACK_PACE_METRES) * ONE_SIXTIETH);
+void add_track_splits(std::vector<SplitRow>& rows, const char* heading, double pace_sec,
+                      const SplitDistance (&distances)[N]) {
+  rows.push_back({SplitRow::HEADING, heading});
+  for (const SplitDistance& row : distances) {
+    rows.push_back({SplitRow::TIME, row.label, pace_sec * (row.metres / TRACK_PACE_METRES) * ONE_SIXTIETH});
   }
-}
-
-// "%s%8.2f <unit>" of the label and a distance.
-void append_distance_row(ReusedLines& lines, double distance, const char* unit) {
-  std::string& line = lines.next();
-  line += THRESHOLD_RUN_LABEL;
-  char text[FIXED_TEXT_CAPACITY];
-  line.append(text, format_fixed(distance, THRESHOLD_RUN_DISTANCE, text, sizeof text));
-  line += unit;
-}
-
-// How far the threshold pace goes in THRESHOLD_RUN_MIN, in km and in miles.
-void append_threshold_run(ReusedLines& lines, double threshold_min_per_mile) {
-  if (threshold_min_per_mile == 0) {
-    (lines.next() += THRESHOLD_RUN_LABEL) += "   --.-- km";
-    (lines.next() += THRESHOLD_RUN_LABEL) += "   --.-- mi";
-    return;
-  }
-  const double miles = THRESHOLD_RUN_MIN / threshold_min_per_mile;
-  append_distance_row(lines, miles * KM_PER_MILE, " km");
-  append_distance_row(lines, miles, " mi");
 }
 
 }  // namespace
 
-void splits_lines(const AcceptedRequest& accepted, std::vector<std::string>& lines) {
-  const CalcInput& input = accepted.input;
+std::vector<SplitRow> split_rows(const AcceptedRequest& accepted) {
   double easy_min_per_mile = 0;
   double threshold_min_per_mile = 0;
   double interval_sec_per_400m = 0;
   const bool has_speed =
-      training_paces(input.index, easy_min_per_mile, threshold_min_per_mile, interval_sec_per_400m);
+      training_paces(accepted.input.index, easy_min_per_mile, threshold_min_per_mile, interval_sec_per_400m);
   // Zero times show as "--:--".
   const double reps_sec_per_400m = has_speed ? interval_sec_per_400m - REPETITION_SECONDS_FASTER : 0;
 
-  ReusedLines rows(lines);
-  rows.next() += SPLITS_HEADING;
-  append_track_splits(rows, "Strides", reps_sec_per_400m, stride_split_distances);
-  append_track_splits(rows, "Reps", reps_sec_per_400m, rep_split_distances);
-  append_track_splits(rows, "Intervals", interval_sec_per_400m, interval_split_distances);
-  rows.next() += "Threshold";
+  std::vector<SplitRow> rows;
+  rows.push_back({SplitRow::HEADING, SPLITS_HEADING});
+  add_track_splits(rows, "Strides", reps_sec_per_400m, stride_split_distances);
+  add_track_splits(rows, "Reps", reps_sec_per_400m, rep_split_distances);
+  add_track_splits(rows, "Intervals", interval_sec_per_400m, interval_split_distances);
+  rows.push_back({SplitRow::HEADING, "Threshold"});
   for (const SplitDistance& row : threshold_split_distances) {
-    append_split_row(rows, row.label, threshold_min_per_mile * (row.metres / METRES_PER_MILE));
+    rows.push_back({SplitRow::TIME, row.label, threshold_min_per_mile * (row.metres / METRES_PER_MILE)});
   }
-  append_threshold_run(rows, threshold_min_per_mile);
+  // How far the threshold pace goes in THRESHOLD_RUN_MIN, in km and in miles.
+  const bool has_run = threshold_min_per_mile != 0;
+  const double miles = has_run ? THRESHOLD_RUN_MIN / threshold_min_per_mile : 0;
+  rows.push_back({SplitRow::DISTANCE, THRESHOLD_RUN_LABEL, miles * KM_PER_MILE, " km", has_run});
+  rows.push_back({SplitRow::DISTANCE, THRESHOLD_RUN_LABEL, miles, " mi", has_run});
 
-  // The equivalents list has already warned of a marathon prediction that
-  // runs out of steps; this one is the same calculation.
-  auto no_warning = [](const char*) {};
-  const double marathon_min =
-      predict_race_time(input.index, input.source_km, input.total_min, MARATHON_KM, no_warning);
-  const double marathon_min_per_km = marathon_min / MARATHON_KM;
-  rows.next() += "Marathon pace";
+  // The equivalents' own marathon prediction.
+  const double marathon_min_per_km = accepted.marathon_min / MARATHON_KM;
+  rows.push_back({SplitRow::HEADING, "Marathon pace"});
   for (const SplitDistance& row : marathon_pace_split_distances) {
-    append_split_row(rows, row.label, marathon_min_per_km * (row.metres / METRES_PER_KM));
+    rows.push_back({SplitRow::TIME, row.label, marathon_min_per_km * (row.metres / METRES_PER_KM)});
   }
-  rows.finish();
+  return rows;
+}
+
+std::string split_row_line(const SplitRow& row) {
+  switch (row.kind) {
+    case SplitRow::HEADING:
+      break;
+    case SplitRow::TIME: {
+      const ResultText line = split_line(row.text, row.value);
+      return std::string(line.text, line.length);
+    }
+    case SplitRow::DISTANCE:
+      return std::string(row.text) + split_distance_text(row, THRESHOLD_RUN_DISTANCE_WIDTH) + row.unit;
+  }
+  return row.text;
+}
+
+std::string split_distance_text(const SplitRow& row, int width) {
+  if (!row.has_value) return std::string(static_cast<std::size_t>(width > 5 ? width - 5 : 0), ' ') + "--.--";
+  char text[FIXED_TEXT_CAPACITY];
+  return std::string(text, format_fixed(row.value, FixedConversion{width, 2, false}, text, sizeof text));
+}
+
+void splits_lines(const AcceptedRequest& accepted, std::vector<std::string>& lines) {
+  lines.clear();
+  for (const SplitRow& row : split_rows(accepted)) lines.push_back(split_row_line(row));
 }
 
 std::vector<std::string> splits_lines(const AcceptedRequest& accepted) {
@@ -145,10 +118,11 @@ std::vector<std::string> band_lines(const AcceptedRequest& accepted, double goal
 }
 
 void distance_lines(const AcceptedRequest& accepted, const std::vector<ChosenDistance>& distances, Warn warn,
-                    std::vector<std::string>& lines) {
+                    std::vector<std::string>& lines, std::vector<double>* times_min) {
   const CalcInput& input = accepted.input;
-  ReusedLines rows(lines);
-  rows.next() += DISTANCES_HEADING;
+  std::vector<std::string>& rows = lines;
+  rows.assign(1, DISTANCES_HEADING);
+  if (times_min != nullptr) times_min->clear();
   std::string label;
   for (const ChosenDistance& distance : distances) {
     // At least one space between the label and a time with hours.
@@ -156,12 +130,12 @@ void distance_lines(const AcceptedRequest& accepted, const std::vector<ChosenDis
     label.resize(label.size() < LABEL_WIDTH ? LABEL_WIDTH : label.size() + 1, ' ');
     const double predicted_min =
         predict_race_time(input.index, input.source_km, input.total_min, distance.km, warn);
+    if (times_min != nullptr) times_min->push_back(predicted_min);
     // split_line's text as it was, cut where its buffer ends for a label of
     // a thousand characters.
     const ResultText line = split_line(label.c_str(), predicted_min);
-    rows.next().append(line.text, line.length);
+    rows.emplace_back(line.text, line.length);
   }
-  rows.finish();
 }
 
 std::vector<std::string> distance_lines(const AcceptedRequest& accepted,

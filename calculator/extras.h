@@ -66,10 +66,24 @@ inline constexpr SplitDistance marathon_pace_split_distances[] = {
 };
 inline constexpr char DISTANCES_HEADING[] = "Other Distances";
 
-// Each list's lines are written over `lines` (reused_lines.h: the strings
-// of an earlier answer keep their capacity), for a front end that answers
-// many requests; the list is left holding exactly this answer's lines. The
-// forms that return a new list give the same lines.
+// The splits as values, each line's in order: the headings, the times in
+// minutes (0 shows as "--:--"), the distances the threshold pace covers in
+// 20 minutes in km and in miles.
+struct SplitRow {
+  enum Kind : unsigned char { HEADING, TIME, DISTANCE } kind;
+  const char* text;  // the heading, or the row's eight-character label
+  double value = 0;
+  const char* unit = "";  // a distance's " km" or " mi"
+  bool has_value = true;  // a distance with no training speed has none
+};
+std::vector<SplitRow> split_rows(const AcceptedRequest& accepted);
+// The row's line, as the splits list shows it.
+std::string split_row_line(const SplitRow& row);
+// A distance row's number, "%<width>.2f", or dashes in as many places.
+std::string split_distance_text(const SplitRow& row, int width);
+
+// Each list's lines replace what `lines` held; the forms that return a new
+// list give the same lines.
 void splits_lines(const AcceptedRequest& accepted, std::vector<std::string>& lines);
 std::vector<std::string> splits_lines(const AcceptedRequest& accepted);
 
@@ -91,8 +105,9 @@ struct ChosenDistance {
   std::string label;  // shown as given, padded to eight characters and followed by a space when longer
 };
 
+// `times_min`, when given, gets each distance's predicted time.
 void distance_lines(const AcceptedRequest& accepted, const std::vector<ChosenDistance>& distances, Warn warn,
-                    std::vector<std::string>& lines);
+                    std::vector<std::string>& lines, std::vector<double>* times_min = nullptr);
 std::vector<std::string> distance_lines(const AcceptedRequest& accepted,
                                         const std::vector<ChosenDistance>& distances, Warn warn);
 

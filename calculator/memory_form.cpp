@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "calculator/form_texts.h"
-#include "calculator/short_copy.h"
 
 namespace tavo {
 
@@ -26,14 +25,6 @@ bool starts_with_ignoring_case(const std::string& line, const char* prefix) {
   }
   return true;
 }
-// Resized and copied into rather than assigned: a line takes the storage
-// of the same line of the request before, mostly of the same length, so
-// there is nothing to resize and the copy, inline, is all the work.
-void replace_text(std::string& stored, const char* text, std::size_t length) {
-  if (stored.size() != length) stored.resize(length);
-  copy_short(stored.data(), text, length);
-}
-void replace_text(std::string& stored, const char* text) { replace_text(stored, text, std::strlen(text)); }
 
 // The result field's text, in a const or a writable ShownResults.
 template <class Results>
@@ -64,18 +55,6 @@ void InMemoryForm::start(const FormEntryViews& entries) {
   show_fresh_dialog();
 }
 
-void InMemoryForm::start_next(const FormEntries& entries) {
-  enter(entries);
-  warning_storage_.restart(shown_.warnings);
-  change_count_ = 0;
-}
-
-void InMemoryForm::start_next(const FormEntryViews& entries) {
-  type_entries(entries);
-  warning_storage_.restart(shown_.warnings);
-  change_count_ = 0;
-}
-
 void InMemoryForm::type_entries(const FormEntryViews& entries) {
   texts_[index_of(TextField::distance)].assign(entries.distance);
   texts_[index_of(TextField::hours)].assign(entries.hours);
@@ -87,22 +66,18 @@ void InMemoryForm::type_entries(const FormEntryViews& entries) {
 }
 
 void InMemoryForm::show_fresh_dialog() {
-  warning_storage_.restart(shown_.warnings);
+  shown_.warnings.clear();
   change_count_ = 0;
   show_fresh_results();
 }
 
 void InMemoryForm::show_fresh_results() {
-  replace_text(shown_.index_line, INITIAL_INDEX_LINE);
-  replace_text(shown_.pace_per_mile, INITIAL_PACE_PER_MILE);
-  replace_text(shown_.pace_per_km, INITIAL_PACE_PER_KM);
-  replace_text(shown_.target_time, INITIAL_TARGET_TIME);
-  TextStorage& training_paces = list_storage_[index_of(List::training_paces)];
-  training_paces.restart(shown_.training_paces);
-  training_paces.append(shown_.training_paces, TRAINING_PACES_HEADING);
-  TextStorage& equivalents = list_storage_[index_of(List::equivalents)];
-  equivalents.restart(shown_.equivalents);
-  equivalents.append(shown_.equivalents, EQUIVALENTS_HEADING);
+  shown_.index_line = INITIAL_INDEX_LINE;
+  shown_.pace_per_mile = INITIAL_PACE_PER_MILE;
+  shown_.pace_per_km = INITIAL_PACE_PER_KM;
+  shown_.target_time = INITIAL_TARGET_TIME;
+  shown_.training_paces.assign(1, TRAINING_PACES_HEADING);
+  shown_.equivalents.assign(1, EQUIVALENTS_HEADING);
   selected_[0] = selected_[1] = 0;
   focused_field_ = index_of(TextField::distance);
 }
@@ -112,8 +87,6 @@ void InMemoryForm::type_text(TextField field, std::string text) { texts_[index_o
 void InMemoryForm::set_checked(Option option, bool checked) { checked_[index_of(option)] = checked; }
 
 void InMemoryForm::enter(const FormEntries& entries) {
-  // Assigned, not moved in: the fields keep their storage from request to
-  // request.
   texts_[index_of(TextField::distance)] = entries.distance;
   texts_[index_of(TextField::hours)] = entries.hours;
   texts_[index_of(TextField::minutes)] = entries.minutes;
@@ -140,9 +113,9 @@ const ShownResults& InMemoryForm::shown() {
   return shown_;
 }
 
-void InMemoryForm::swap_shown(ShownResults& results) {
+ShownResults InMemoryForm::take_shown() && {
   shown();
-  std::swap(shown_, results);
+  return std::move(shown_);
 }
 
 void InMemoryForm::read_text(TextField field, char (&text)[FIELD_TEXT_CAPACITY]) {
@@ -161,12 +134,12 @@ void InMemoryForm::set_text(ResultField field, const char* text) {
 }
 
 void InMemoryForm::set_text_of_length(ResultField field, const char* text, std::size_t length) {
-  replace_text(result_of(shown_, field), text, length);
+  result_of(shown_, field).assign(text, length);
   ++change_count_;
 }
 
 void InMemoryForm::list_reset(List list) {
-  list_storage_[index_of(list)].restart(list_lines(list));
+  list_lines(list).clear();
   selection(list) = -1;
   ++change_count_;
 }
@@ -176,7 +149,7 @@ void InMemoryForm::list_append(List list, const char* line) {
 }
 
 void InMemoryForm::list_append_of_length(List list, const char* line, std::size_t length) {
-  list_storage_[index_of(list)].append(list_lines(list), line, length);
+  list_lines(list).emplace_back(line, length);
   ++change_count_;
 }
 
@@ -194,7 +167,7 @@ void InMemoryForm::list_select_prefix(List list, const char* prefix) {
 void InMemoryForm::focus(TextField field) { focused_field_ = index_of(field); }
 
 void InMemoryForm::warn(const char* text) {
-  warning_storage_.append(shown_.warnings, text);
+  shown_.warnings.emplace_back(text);
   if (on_warning) on_warning(text);
 }
 
@@ -203,37 +176,5 @@ std::vector<std::string>& InMemoryForm::list_lines(List list) {
 }
 
 int& InMemoryForm::selection(List list) { return selected_[index_of(list)]; }
-
-std::size_t InMemoryForm::held_text_count() const {
-  return shown_.warnings.size() + shown_.training_paces.size() + shown_.equivalents.size() +
-         warning_storage_.spare_count() + list_storage_[0].spare_count() + list_storage_[1].spare_count();
-}
-
-void InMemoryForm::TextStorage::restart(std::vector<std::string>& texts) {
-  const std::size_t untaken = spares_.size() - next_spare_;
-  if (texts.size() == next_spare_ && next_spare_ <= untaken) {
-    // As many texts as spares were taken, and fewer than are left, as after
-    // a fresh dialog's heading: each goes back to a place a spare was taken
-    // from, which leaves no place emptied among the spares.
-    for (std::size_t i = 0; i < texts.size(); ++i) spares_[i] = std::move(texts[i]);
-  } else {
-    // (The places emptied go with the texts' old vector.)
-    // The texts become the spares, with the spares not taken yet.
-    for (std::size_t i = next_spare_; i < spares_.size(); ++i) texts.push_back(std::move(spares_[i]));
-    spares_.swap(texts);
-  }
-  texts.clear();
-  next_spare_ = 0;
-}
-
-void InMemoryForm::TextStorage::append(std::vector<std::string>& texts, const char* text,
-                                       std::size_t length) {
-  if (next_spare_ == spares_.size()) {
-    texts.emplace_back(text, length);
-    return;
-  }
-  texts.push_back(std::move(spares_[next_spare_++]));
-  replace_text(texts.back(), text, length);
-}
 
 }  // namespace tavo

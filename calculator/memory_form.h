@@ -1,18 +1,14 @@
 // A form held in memory, behaving as the dialog's controls do: the one
-// in-memory form, for the tests that play the dialog and for answering
-// requests one after another at speed.
+// in-memory form, for the tests that play the dialog and for every answer
+// of the command line and the page.
 //
 // A new InMemoryForm is a fresh dialog: empty text fields, both "Miles"
 // options checked, the result fields showing their initial texts, each list
 // holding only its heading, selected. start(entries) makes it a fresh dialog
-// again with those entries typed in, keeping the storage of the texts it
-// held, so that a run of requests allocates next to nothing after its first.
-// Field reads return at most 79 characters and end at a NUL byte, as an edit
-// control would; lists keep the order lines were appended in; selecting by
-// prefix ignores case and picks the first match. Warnings are recorded in the
-// order shown, and each is also passed to `on_warning` (when set) before warn
-// returns, which is where a front end reports it, or a test starts a nested
-// request.
+// again with those entries typed in. Field reads return at most 79 characters and end at a NUL byte, as an
+// edit control would; lists keep the order lines were appended in; selecting by prefix ignores case and picks
+// the first match. Warnings are recorded in the order shown, and each is also passed to `on_warning` (when
+// set) before warn returns, which is where a front end reports it, or a test starts a nested request.
 //
 //   start(5 km in 20:00), calculate -> shown().index_line "TAVO = 49.8", stopped false
 //   start(no time), calculate       -> shown().index_line "Resultant TAVO", stopped true
@@ -72,20 +68,9 @@ class InMemoryForm : public Form {
   // A fresh dialog with `entries` typed in, as if newly opened.
   void start(const FormEntries& entries);
   void start(const FormEntryViews& entries);
-  // The next request on the same dialog, as a user types over the fields
-  // and presses Calculate again: the results stay as the last request left
-  // them until calculate writes them (a request that is not stopped writes
-  // every one), while the warnings and the change count start afresh, so
-  // that warnings() and shown().stopped are this request's alone. For a
-  // front end answering request after request: it skips writing the fresh
-  // dialog's texts only for calculate to write over them.
-  void start_next(const FormEntries& entries);
-  void start_next(const FormEntryViews& entries);
   // The fresh dialog's results shown again: the initial texts, each list
   // only its heading, selected, and the focus on the distance; the entries
-  // and the warnings stay, and no change is counted. After a request begun
-  // with start_next has stopped, the form shows what it would had the
-  // request begun with start.
+  // and the warnings stay, and no change is counted.
   void show_fresh_results();
 
   // What the user does.
@@ -107,14 +92,8 @@ class InMemoryForm : public Form {
   std::size_t change_count() const { return change_count_; }
   // Everything shown, `stopped` as change_count() tells it.
   const ShownResults& shown();
-  // Exchanges what is shown with `results`: the caller takes the results
-  // without a copy, and the form keeps the caller's old texts as storage for
-  // the next start().
-  void swap_shown(ShownResults& results);
-
-  // How many texts the form holds for its lists and warnings, shown and
-  // spare: bounded by the longest request's, however many requests run.
-  std::size_t held_text_count() const;
+  // Everything shown, moved out: the form is spent afterwards.
+  ShownResults take_shown() &&;
 
   std::function<void(const char* text)> on_warning;
 
@@ -131,23 +110,6 @@ class InMemoryForm : public Form {
   void list_append_of_length(List list, const char* line, std::size_t length) override;
 
  private:
-  // The storage of a list of texts, handed from one request to the next: a
-  // restarted list keeps its old texts as spares, and each new text takes
-  // the next spare's storage.
-  class TextStorage {
-   public:
-    void restart(std::vector<std::string>& texts);
-    void append(std::vector<std::string>& texts, const char* text, std::size_t length);
-    std::size_t spare_count() const { return spares_.size(); }
-    void append(std::vector<std::string>& texts, const char* text) {
-      append(texts, text, std::char_traits<char>::length(text));
-    }
-
-   private:
-    std::vector<std::string> spares_;
-    std::size_t next_spare_ = 0;
-  };
-
   std::vector<std::string>& list_lines(List list);
   int& selection(List list);
   void show_fresh_dialog();
@@ -159,8 +121,6 @@ class InMemoryForm : public Form {
   int selected_[2] = {0, 0};
   int focused_field_ = -1;
   std::size_t change_count_ = 0;
-  TextStorage warning_storage_;
-  TextStorage list_storage_[2];
 };
 
 }  // namespace tavo

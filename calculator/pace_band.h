@@ -18,8 +18,7 @@
 // the even band bit for bit and every band finishes on the goal exactly.
 // Each pace is scaled from the unrounded goal, never from a rounded row.
 //
-// Times follow split_line's formats and carries (time_texts.h), written by
-// split_time_text.h byte for byte as split_line writes them; paces show all
+// Times follow split_line's formats and carries (time_texts.h); paces show all
 // their minutes and tenths of a second, carried at 59.94 s; a zero goal (no
 // prediction) shows "--:--" throughout.
 //
@@ -43,9 +42,7 @@ struct BandSpacing {
   bool in_miles = false;
 };
 
-// The band's lines written over `lines` (reused_lines.h: the strings of an
-// earlier band keep their capacity), for a front end that answers many
-// requests; the list is left holding exactly this band's lines.
+// The band's lines, in place of what `lines` held.
 void pace_band_lines(double distance_km, double goal_min, const BandSpacing& spacing, double split_percent,
                      std::vector<std::string>& lines);
 

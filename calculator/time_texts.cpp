@@ -1,11 +1,7 @@
 #include "calculator/time_texts.h"
 
 #include <cmath>
-#include <cstring>
 
-#include "calculator/split_time_text.h"
-#include "model/time_split.h"
-#include "model/units.h"
 #include "numtext/result_format.h"
 
 namespace tavo {
@@ -16,20 +12,13 @@ const ResultFormat NO_TARGET_TIME(" ");
 const ResultFormat NO_FINITE_TARGET_TIME("Target time: --:--");
 const ResultFormat TARGET_TIME_HOURS("Target time: %2.0f:%02.0f:%02.0f");
 const ResultFormat TARGET_TIME_MINUTES("Target time: %2.0f:%02.0f");
-// Under ten minutes the equivalents show tenths of a second.
-constexpr double TENTHS_BELOW_MIN = 10;
 
-// A label and a time in the format its size calls for. Each format is the
-// label, spaces, and then what split_line writes after its label (eight
-// characters for hours and minutes below 100), so a line takes that text
-// (split_time_text.h) after the label and its format's spaces.
+// A label and a time in the format its size calls for.
 struct TimeLineFormats {
   ResultFormat hours;    // an hour or more
   ResultFormat minutes;  // ten to 59 minutes
   ResultFormat tenths;   // under ten minutes
   ResultFormat no_time;
-  // The spaces before the split time, by its form.
-  int spaces[4];
 };
 
 const TimeLineFormats EQUIVALENT_LINE = {
@@ -37,56 +26,35 @@ const TimeLineFormats EQUIVALENT_LINE = {
     ResultFormat("%s         %2.0f:%02.0f"),
     ResultFormat("%s           %2.0f:%04.1f"),
     ResultFormat("%s         --:--"),
-    {6, 10, 6, 4},  // by SplitTimeDigits::Form: no time, tenths, minutes, hours
 };
+const TimeLineFormats TIME_ALONE = {
+    ResultFormat("%s%.0f:%02.0f:%02.0f"),
+    ResultFormat("%s%.0f:%02.0f"),
+    ResultFormat("%s%.0f:%04.1f"),
+    ResultFormat("%s--:--"),
+};
+const ResultFormat RACE_PACE_ALONE("%.0f:%04.1f");
+const ResultFormat NO_PACE("--:--");
 const TimeLineFormats SPLIT_LINE = {
     ResultFormat("%s%2.0f:%02.0f:%02.0f"),
     ResultFormat("%s   %2.0f:%02.0f"),
     ResultFormat("%s %2.0f:%04.1f"),
     ResultFormat("%s   --:--"),
-    {0, 0, 0, 0},
 };
-// The most spaces a format puts before the split time.
-constexpr std::size_t MAX_SPACES = 16;
 
-// The line through the split time's digits, or false where they cannot be
-// written so (split_time_text.h) or the line would not fit a result text.
-bool fast_time_line(const TimeLineFormats& formats, const char* label, double time_min, ResultText& line) {
-  SplitTimeDigits digits{};
-  if (!split_time_digits(time_min, digits)) return false;
-  const std::size_t label_length = std::strlen(label);
-  if (label_length + MAX_SPACES + SPLIT_TIME_LENGTH >= RESULT_TEXT_CAPACITY) return false;
-  std::memcpy(line.text, label, label_length);
-  char* out = line.text + label_length;
-  std::memset(out, ' ', MAX_SPACES);
-  out += formats.spaces[digits.form];
-  write_split_time_digits(digits, out);
-  out += SPLIT_TIME_LENGTH;
-  *out = '\0';
-  line.length = static_cast<std::size_t>(out - line.text);
-  return true;
-}
-
-// By the formats themselves: times the split time's digits do not cover.
-ResultText formatted_time_line(const TimeLineFormats& formats, const char* label, double time_min) {
-  if (time_min == 0) return format_result(formats.no_time, {label});
-  double hours = 0;
-  double minutes = 0;
-  double seconds = 0;
-  split_minutes(time_min, hours, minutes, seconds);
-  if (!is_finite_split(hours, minutes, seconds)) return format_result(formats.no_time, {label});
-  // The minutes are tested after split_minutes has carried 59.94 seconds.
-  if (hours == 0 && minutes < TENTHS_BELOW_MIN)
-    return format_result(formats.tenths, {label, minutes, seconds});
-  carry_whole_second(hours, minutes, seconds);
-  if (hours != 0) return format_result(formats.hours, {label, hours, minutes, seconds});
-  return format_result(formats.minutes, {label, minutes, seconds});
-}
-
-ResultText time_line(const TimeLineFormats& formats, const char* label, double time_min) {
-  ResultText line;
-  if (!fast_time_line(formats, label, time_min, line)) line = formatted_time_line(formats, label, time_min);
-  return line;
+ResultText time_line(const TimeLineFormats& formats, const char* label, const SplitTime& time) {
+  switch (time.form) {
+    case SplitTime::NO_TIME:
+    case SplitTime::NOT_FINITE:
+      break;
+    case SplitTime::TENTHS:
+      return format_result(formats.tenths, {label, time.minutes, time.seconds});
+    case SplitTime::MINUTES:
+      return format_result(formats.minutes, {label, time.minutes, time.seconds});
+    case SplitTime::HOURS:
+      return format_result(formats.hours, {label, time.hours, time.minutes, time.seconds});
+  }
+  return format_result(formats.no_time, {label});
 }
 
 }  // namespace
@@ -95,36 +63,55 @@ bool is_finite_split(double hours, double minutes, double seconds) {
   return std::isfinite(hours) && std::isfinite(minutes) && std::isfinite(seconds);
 }
 
+ResultText target_time_text(const SplitTime& time) {
+  switch (time.form) {
+    case SplitTime::NO_TIME:
+      break;
+    case SplitTime::NOT_FINITE:
+      return format_result(NO_FINITE_TARGET_TIME, {});
+    case SplitTime::TENTHS:  // not a target's form: its minutes, as ten to 59
+    case SplitTime::MINUTES:
+      return format_result(TARGET_TIME_MINUTES, {time.minutes, time.seconds});
+    case SplitTime::HOURS:
+      return format_result(TARGET_TIME_HOURS, {time.hours, time.minutes, time.seconds});
+  }
+  return format_result(NO_TARGET_TIME, {});
+}
+
 ResultText target_time_text(double predicted_min) {
-  if (predicted_min == 0) return format_result(NO_TARGET_TIME, {});
-  double hours = 0;
-  double minutes = 0;
-  double seconds = 0;
-  split_minutes(predicted_min, hours, minutes, seconds);
-  if (!is_finite_split(hours, minutes, seconds)) return format_result(NO_FINITE_TARGET_TIME, {});
-  carry_whole_second(hours, minutes, seconds);
-  if (hours != 0) return format_result(TARGET_TIME_HOURS, {hours, minutes, seconds});
-  return format_result(TARGET_TIME_MINUTES, {minutes, seconds});
+  return target_time_text(split_whole_seconds(predicted_min));
+}
+
+ResultText equivalent_line(const char* label, const SplitTime& time) {
+  return time_line(EQUIVALENT_LINE, label, time);
 }
 
 ResultText equivalent_line(const char* label, double predicted_min) {
-  return time_line(EQUIVALENT_LINE, label, predicted_min);
+  return equivalent_line(label, split_time(predicted_min));
 }
 
-ResultText split_line(const char* label, double minutes) { return time_line(SPLIT_LINE, label, minutes); }
+ResultText split_line(const char* label, const SplitTime& time) { return time_line(SPLIT_LINE, label, time); }
+
+ResultText split_line(const char* label, double minutes) { return split_line(label, split_time(minutes)); }
+
+ResultText time_text(const SplitTime& time) { return time_line(TIME_ALONE, "", time); }
+
+ResultText race_pace_text(const RacePace& pace) {
+  return pace.finite ? format_result(RACE_PACE_ALONE, {pace.minutes, pace.seconds})
+                     : format_result(NO_PACE, {});
+}
+
+
+ResultText training_pace_text(const ResultFormat& format, const WholeSecondPace& pace) {
+  return format_result(format, {pace.minutes, pace.seconds});
+}
 
 ResultText training_pace_text(const char* format, double pace_min) {
   return training_pace_text(ResultFormat(format), pace_min);
 }
 
 ResultText training_pace_text(const ResultFormat& format, double pace_min) {
-  double hours = 0;
-  double minutes = 0;
-  double seconds = 0;
-  split_minutes(pace_min, hours, minutes, seconds);
-  minutes = hours * MINUTES_PER_HOUR + minutes;
-  carry_whole_second(minutes, seconds);
-  return format_result(format, {minutes, seconds});
+  return training_pace_text(format, whole_second_pace(pace_min));
 }
 
 }  // namespace tavo

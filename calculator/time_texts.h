@@ -1,4 +1,6 @@
-// Durations and paces in minutes as the result texts show them.
+// Durations and paces as the result texts show them, written from their
+// decided parts (answer.h's SplitTime, WholeSecondPace): nothing here
+// splits or carries again what the answer holds.
 //
 // A duration splits into hours, minutes and seconds with the carry at 59.94
 // seconds. Texts of whole seconds then carry once more, at 59.5 seconds, so
@@ -15,6 +17,9 @@
 //   split_line("  400 m ", 1.57)              -> "  400 m   1:34.2"
 #pragma once
 
+#include <string>
+
+#include "calculator/answer.h"
 #include "numtext/result_format.h"
 #include "numtext/result_text.h"
 
@@ -30,21 +35,37 @@ bool is_finite_split(double hours, double minutes, double seconds);
 // "Target time: %2.0f:%02.0f:%02.0f" from an hour on, else
 // "Target time: %2.0f:%02.0f"; a single space for no prediction, and
 // "Target time: --:--" for one that is not finite.
+ResultText target_time_text(const SplitTime& time);
 ResultText target_time_text(double predicted_min);
 
 // The label, then the time in one of three formats by its size: an hour or
 // more, ten to 59 minutes, under ten minutes with tenths; "--:--" in place of
 // the time for no prediction.
+ResultText equivalent_line(const char* label, const SplitTime& time);
 ResultText equivalent_line(const char* label, double predicted_min);
 
 // A line of the splits and of the chosen distances: the label, then the time
 // right-aligned in eight characters, in the three formats of the equivalents
 // chosen the same way: " 1:03:46", "   41:28", " 5:24.9" (after one
 // space); "   --:--" for no time.
+ResultText split_line(const char* label, const SplitTime& time);
 ResultText split_line(const char* label, double minutes);
+// split_line's time without a label (eight characters) appended to `line`.
+// Inline: the dialog, which never calls it, links no string code for it.
+inline void append_split_time(std::string& line, double minutes) {
+  const ResultText time = split_line("", minutes);
+  line.append(time.text, time.length);
+}
+
+// The time alone, as a table shows it: "3:11:17", "41:28", "5:24.9" (the
+// line's formats without their padding), "--:--" for no time.
+ResultText time_text(const SplitTime& time);
+// A race pace alone, "6:26.2" ("%.0f:%04.1f"), "--:--" where not finite.
+ResultText race_pace_text(const RacePace& pace);
 
 // A pace as whole minutes, an hour or more included, and whole seconds, in a
 // format with two number conversions.
+ResultText training_pace_text(const ResultFormat& format, const WholeSecondPace& pace);
 ResultText training_pace_text(const char* format, double pace_min);
 ResultText training_pace_text(const ResultFormat& format, double pace_min);
 

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "calculator/calculate.h"
 #include "cli/field_notes.h"
 #include "cli/json_lines.h"
 #include "request/answer_json.h"
@@ -52,9 +51,6 @@ int run_batch(std::istream& in, std::ostream& out, Progress* progress, std::ostr
   std::string error;
   Request request;
   ExtraRequest extras;
-  InMemoryForm form;
-  AcceptedRequest accepted;
-  ExtraResults extra_texts;
   std::string answer_line;
   std::vector<std::string> notes;
   for (long line_number = 1;; ++line_number) {
@@ -69,28 +65,21 @@ int run_batch(std::istream& in, std::ostream& out, Progress* progress, std::ostr
     }
     if (read == LineRead::end) break;
     bool answered = false;
+    Answer answer;
     if (read == LineRead::too_long) {
       error = "line longer than " + std::to_string(MAX_REQUEST_BYTES) + " bytes";
     } else if (parse_request(line, request, extras, error)) {
       answered = true;
-      // On the same form as the line before: a request that is not stopped
-      // writes every result, and a stopped one's answer shows a fresh
-      // form's texts.
-      form.start_next(request);
-      calculate(form, &accepted);
-      const ShownResults& shown = form.shown();
-      if (shown.stopped) form.show_fresh_results();
-      if (extras.any()) extra_results(extras, shown.stopped ? nullptr : &accepted, extra_texts);
+      answer = run_request(request, nullptr, extras);
       // A course that does not fit the race: no answer, but why.
-      if (!extra_texts.course_error.empty()) {
+      if (!answer.extras.course_error.empty()) {
         answered = false;
-        error = "the course does not fit the race: " + extra_texts.course_error;
+        error = "the course does not fit the race: " + answer.extras.course_error;
       }
     }
     if (answered) {
-      // Written from where the form shows it, without a copy.
       answer_line.clear();
-      append_answer_json_with_extras(answer_line, form.shown(), extra_texts, extras);
+      append_answer_json_with_extras(answer_line, answer, answer.extras, extras);
       // What the fields' texts leave unread, as the long form says it: on
       // standard error, and in the answer when the line asks for it.
       batch_notes(request, notes);

@@ -7,8 +7,6 @@
 #include <cstring>
 #include <deque>
 
-#include "calculator/short_copy.h"
-
 namespace tavo::cli {
 
 namespace {
@@ -301,17 +299,17 @@ char* write_csv_row(char* at, const std::vector<CsvCell>& cells, std::string_vie
     if (i > 0) *at++ = separator;
     if (!cell.prefix.empty()) {
       // A cell with a prefix needs no check: its text is plain.
-      copy_short(at, cell.prefix.data(), cell.prefix.size());
+      std::memcpy(at, cell.prefix.data(), cell.prefix.size());
       at += cell.prefix.size();
     } else if (needs_quotes(cell.text, separator)) {
       at += csv_write(at, 2 * cell.text.size() + 2, cell.text.data(), cell.text.size());
       continue;
     }
     // An empty cell (which may have no bytes at all to point to) copies none.
-    copy_short(at, cell.text.data(), cell.text.size());
+    if (!cell.text.empty()) std::memcpy(at, cell.text.data(), cell.text.size());
     at += cell.text.size();
   }
-  copy_short(at, line_end.data(), line_end.size());
+  std::memcpy(at, line_end.data(), line_end.size());
   return at + line_end.size();
 }
 

@@ -464,9 +464,8 @@ int run(int argc, char** argv) {
     std::cout << answer_json_with_extras(answer, extras) << '\n';
     return answer.stopped || answer.extras.heat_refused ? EXIT_STOPPED : 0;
   }
-  AcceptedRequest accepted;
   const Answer answer = run_request(
-      request, [](const char* text) { std::cerr << "tavo: warning: " << text << '\n'; }, extras, &accepted);
+      request, [](const char* text) { std::cerr << "tavo: warning: " << text << '\n'; }, extras);
   if (answer.stopped) return EXIT_STOPPED;
   if (!course_fits(answer)) return EXIT_USAGE;
   const int status = answer.extras.heat_refused ? EXIT_STOPPED : 0;
@@ -477,7 +476,7 @@ int run(int argc, char** argv) {
   }
   std::string target_words;
   const std::string read_as = how_read(options, target_words);
-  ResultTables tables = result_tables(accepted, answer);
+  ResultTables tables = result_tables(answer.values);
   // The target's row named as the page names it, unless its words would
   // widen the table past the terminal (the line above names it anyway).
   const std::string target_name = "Target, " + target_words;

@@ -6,10 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "calculator/calculate.h"
 #include "calculator/distance_text.h"
 #include "cli/csv_records.h"
-#include "cli/result_values.h"
+#include "cli/result_cells.h"
 #include "request/band_options.h"
 #include "request/extra_results.h"
 #include "request/record_times.h"
@@ -107,7 +106,7 @@ class Roster {
         progress_(progress),
         extras_(extras),
         result_columns_(all_columns(extras)),
-        composed_values_(result_columns_.size()) {}
+        cell_texts_(result_columns_.size()) {}
 
   bool on_record(const CsvRecord& record) {
     if (record.number == 1) return read_header(record);
@@ -264,28 +263,24 @@ class Roster {
       }
     }
 
-    // What the form shows for this row (its extras are in extra_results_);
-    // null when the row has no results.
-    const ShownResults* shown = nullptr;
+    // The row's answer; null when the row has no results.
+    const Answer* answer = nullptr;
     if (readable) {
-      // The texts go straight into the form's fields, copied once. The
-      // results of a stopped row are never read, so the form need not show
-      // a fresh dialog's first.
-      form_.start_next(FormEntryViews{distance.text, distance.in_miles, time.hours, time.minutes,
-                                      time.seconds, target.text, target.in_miles});
-      calculate(form_, &accepted_);
-      shown = &form_.shown();
-      if (extras_.any()) extra_results(extras_, shown->stopped ? nullptr : &accepted_, extra_results_);
-      for (const std::string& warning : shown->warnings) add_message(warning);
-      for (const std::string& warning : extra_results_.distance_warnings) add_message(warning);
-      if (shown->stopped) shown = nullptr;
+      answer_ = run_request(FormEntries{std::string(distance.text), distance.in_miles,
+                                        std::string(time.hours), std::string(time.minutes),
+                                        std::string(time.seconds), std::string(target.text), target.in_miles},
+                            nullptr, extras_);
+      answer = &answer_;
+      for (const std::string& warning : answer_.warnings) add_message(warning);
+      for (const std::string& warning : answer_.extras.distance_warnings) add_message(warning);
+      if (answer_.stopped) answer = nullptr;
       // A race the course does not fit has no band to show.
-      if (!extra_results_.course_error.empty()) {
-        add_message("course: " + extra_results_.course_error);
-        shown = nullptr;
+      if (!answer_.extras.course_error.empty()) {
+        add_message("course: " + answer_.extras.course_error);
+        answer = nullptr;
       }
     }
-    if (shown == nullptr) status_ = 1;
+    if (answer == nullptr) status_ = 1;
 
     // The row's cells, as many as the header line's (sized there), set in
     // place.
@@ -297,15 +292,15 @@ class Roster {
       text_bytes += at->text.size();
     }
     for (std::size_t c = 0; c < result_columns_.size(); ++c, ++at) {
-      const ResultColumn& column = result_columns_[c];
-      if (shown == nullptr) {
+      if (answer == nullptr) {
         *at = {};
         continue;
       }
-      // A time's hour goes before it (result_values.h).
-      const std::string_view value = column.value(*shown, extra_results_, composed_values_[c]);
-      *at = {value, column.is_time ? hours_prefix(value) : std::string_view()};
-      text_bytes += value.size() + at->prefix.size();
+      std::string& text = cell_texts_[c];
+      text.clear();
+      result_columns_[c].write(*answer, text);
+      *at = {text};
+      text_bytes += text.size();
     }
     *at = {messages_};
     text_bytes += messages_.size();
@@ -355,11 +350,9 @@ class Roster {
   std::vector<char> row_bytes_;
   std::vector<CsvCell> cells_;
   std::string messages_;
-  InMemoryForm form_;
-  AcceptedRequest accepted_;
-  ExtraResults extra_results_;
-  // A composed value for each column: a row's cells point into them.
-  std::vector<std::string> composed_values_;
+  Answer answer_;
+  // Each result column's text: a row's cells point into them.
+  std::vector<std::string> cell_texts_;
 };
 
 }  // namespace

@@ -4,7 +4,7 @@
 // name do not count): `distance` and `time` are needed, `target` is
 // optional; each holds the short form's texts ("5km", "marathon";
 // "[h:]m:s"). Every row is written back with all its cells unchanged and in
-// place, followed by the result columns (result_values.h) and `warnings`:
+// place, followed by the result columns (result_cells.h) and `warnings`:
 // the row's messages joined by "; ". A row that cannot be read (an empty or
 // unreadable cell) or that a check stops keeps its place with empty
 // results; a row with fewer cells than the header has the rest taken as
@@ -44,7 +44,7 @@
 namespace tavo::cli {
 
 // `extras` adds the columns of the extra results asked for, after the
-// standard ones (result_values.h) and before `warnings`; the warnings of the
+// standard ones (result_cells.h) and before `warnings`; the warnings of the
 // chosen distances join the row's messages.
 int run_roster(ByteInput& in, ByteOutput& out, ByteOutput& errors, RowProgress* progress = nullptr,
                const ExtraRequest& extras = {});

@@ -2,7 +2,7 @@
 
 #include "calculator/course_band.h"
 #include "calculator/distance_text.h"
-#include "calculator/split_time_text.h"
+#include "calculator/time_texts.h"
 #include "course/course_points_text.h"
 #include "request/answer_json.h"
 #include "request/band_options.h"
@@ -117,6 +117,8 @@ void extra_results(const ExtraRequest& request, const AcceptedRequest* accepted,
   results.course_error.clear();
   results.course_profile.reset();
   results.course_rows_km.clear();
+  results.split_rows.clear();
+  results.distance_times_min.clear();
   if (accepted == nullptr) {
     results.splits.clear();
     results.distances.clear();
@@ -126,7 +128,9 @@ void extra_results(const ExtraRequest& request, const AcceptedRequest* accepted,
     return;
   }
   if (request.splits) {
-    splits_lines(*accepted, results.splits);
+    results.split_rows = split_rows(*accepted);
+    results.splits.clear();
+    for (const SplitRow& row : results.split_rows) results.splits.push_back(split_row_line(row));
   } else {
     results.splits.clear();
   }
@@ -135,7 +139,7 @@ void extra_results(const ExtraRequest& request, const AcceptedRequest* accepted,
       results.distance_warnings.emplace_back(text);
       if (on_warning) on_warning(text);
     };
-    distance_lines(*accepted, request.distances, warn, results.distances);
+    distance_lines(*accepted, request.distances, warn, results.distances, &results.distance_times_min);
   } else {
     results.distances.clear();
   }
@@ -168,10 +172,7 @@ void extra_results(const ExtraRequest& request, const AcceptedRequest* accepted,
       band_lines(*accepted, goal_min, request.band_spacing, request.band_split_percent, results.band);
     }
     if (heat_goal_min > 0 && !results.band.empty()) {
-      std::string goal_text;
-      append_split_time(goal_text, heat_goal_min);
-      results.band.front() +=
-          ", goal " + goal_text.substr(goal_text.find_first_not_of(' ')) + " for the heat";
+      results.band.front() += ", goal " + std::string(time_text(split_time(heat_goal_min)).text) + " for the heat";
     }
   } else {
     results.band.clear();

@@ -72,9 +72,7 @@ inline constexpr char NO_BAND_FOR_A_DROPPED_TARGET[] =
 ExtraResults extra_results(const ExtraRequest& request, const AcceptedRequest* accepted,
                            const std::function<void(const char* text)>& on_warning = nullptr);
 
-// The same texts written over `results`, whose lists keep their strings'
-// capacity from one request to the next (calculator/reused_lines.h): for a
-// front end that answers many requests. Lists not asked for are left empty.
+// The same texts written over `results`. Lists not asked for are left empty.
 void extra_results(const ExtraRequest& request, const AcceptedRequest* accepted, ExtraResults& results,
                    const std::function<void(const char* text)>& on_warning = nullptr);
 

@@ -20,6 +20,8 @@
 
 namespace tavo {
 
+// The values, in minutes, and their texts.
+std::vector<double> pace_axis_tick_minutes(double fastest_min, double slowest_min, int most_ticks);
 std::vector<std::string> pace_axis_ticks(double fastest_min, double slowest_min, int most_ticks);
 
 }  // namespace tavo

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "calculator/distance_text.h"
-#include "calculator/split_time_text.h"
+#include "calculator/time_texts.h"
 #include "model/heat_adjustment.h"
 #include "numtext/result_text.h"
 #include "numtext/text_to_number.h"
@@ -51,11 +51,7 @@ bool is_short_decimal(std::string_view digits) {
 }
 
 // A time as the band writes it, without its leading spaces: "3:10:00".
-std::string time_text(double minutes) {
-  std::string time;
-  append_split_time(time, minutes);
-  return time.substr(time.find_first_not_of(' '));
-}
+std::string time_text(double minutes) { return tavo::time_text(split_time(minutes)).text; }
 
 struct Degrees {
   double celsius = 0;

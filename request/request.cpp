@@ -12,12 +12,12 @@ Answer run_request(const Request& request, const std::function<void(const char* 
   InMemoryForm form;
   form.on_warning = on_warning;
   form.start(request);
-  AcceptedRequest accepted;
-  calculate(form, &accepted);
   Answer answer;
-  form.swap_shown(answer);
-  if (extras.any()) answer.extras = extra_results(extras, answer.stopped ? nullptr : &accepted, on_warning);
-  if (accepted_out != nullptr) *accepted_out = accepted;
+  answer.values = calculate_answer(form);
+  static_cast<ShownResults&>(answer) = std::move(form).take_shown();
+  const AcceptedRequest* accepted = answer.stopped ? nullptr : &answer.values.accepted;
+  if (extras.any()) answer.extras = extra_results(extras, accepted, on_warning);
+  if (accepted_out != nullptr) *accepted_out = answer.values.accepted;
   return answer;
 }
 

@@ -1,8 +1,11 @@
-// One request on a fresh in-memory form, and everything it leaves on show.
+// One request on a fresh in-memory form: the one run of a request for every
+// front end (the batch, the roster, the page and the long form).
 //
 // run_request enters a request's field texts and options into a new form,
-// presses Calculate once and reads every result back. A request stopped by a check
-// changes nothing, so its answer shows the fresh form's texts.
+// presses Calculate once and gives the answer as values (calculator/answer.h)
+// with the dialog's texts the form shows, and the extra results asked for.
+// A request stopped by a check changes nothing, so its answer shows the
+// fresh form's texts.
 //
 //   5 km in 20 min, target 10 km -> index_line "TAVO = 49.8", target_time "Target time: 41:28"
 //   all time fields empty        -> stopped, warnings {"Time cannot be zero."}
@@ -13,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "calculator/answer.h"
 #include "calculator/calc_input.h"   // AcceptedRequest
 #include "calculator/extras.h"       // ChosenDistance
 #include "calculator/memory_form.h"  // FormEntries, ShownResults
@@ -47,7 +51,9 @@ struct ExtraRequest {
 
 struct ExtraResults {
   std::vector<std::string> splits;
+  std::vector<SplitRow> split_rows;  // the splits' values, line for line
   std::vector<std::string> distances;
+  std::vector<double> distance_times_min;  // each chosen distance's prediction
   std::vector<std::string> distance_warnings;
   std::vector<std::string> band;
   std::vector<std::string> heat;
@@ -60,15 +66,16 @@ struct ExtraResults {
   std::vector<double> course_rows_km;
 };
 
-// What the form shows (stopped, warnings, result fields, lists), and the
-// extra results.
+// What the form shows (stopped, warnings, result fields, lists), the
+// values they were written from, and the extra results.
 struct Answer : ShownResults {
+  CalculatorAnswer values;
   ExtraResults extras;  // empty unless asked for
 };
 
 // `on_warning`, when set, hears each warning at the moment it is shown.
 // `accepted`, when given, receives the values of a request that passed its
-// checks (for tables built from them, request/result_tables.h).
+// checks (as answer.values.accepted holds them).
 Answer run_request(const Request& request, const std::function<void(const char* text)>& on_warning = nullptr,
                    const ExtraRequest& extras = {}, AcceptedRequest* accepted = nullptr);
 

@@ -1,11 +1,12 @@
 // The results as a runner reads them: tables of the predicted races with
 // their paces, the target, and the training paces with what each is for.
 //
-// Every text is the calculator's: a predicted time is the time of its
-// equivalents line; a pace per mile or per km is split and carried as the
-// race's own pace ("%2.0f:%04.1f", without the padding); the training paces
-// are those of the training list, per mile and per km in whole seconds, and
-// for intervals and reps also per 400 m in tenths of a second. A race with
+// Rendered from the answer's values (calculator/answer.h), never from its
+// texts: a predicted time is its equivalents line's time without the
+// padding; a pace per mile or per km is split and carried as the race's own
+// pace ("%2.0f:%04.1f", without the padding); the training paces are those
+// of the training list, per mile and per km in whole seconds, and for
+// intervals and reps also per 400 m in tenths of a second. A race with
 // no prediction shows "--:--" for its time and paces; an index with no
 // training speed, "--:--" and "--.-" for every training pace.
 //
@@ -19,8 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "calculator/calc_input.h"
-#include "request/request.h"
+#include "calculator/answer.h"
 
 namespace tavo {
 
@@ -47,11 +47,7 @@ struct ResultTables {
   std::vector<TrainingRow> training;
 };
 
-// `answer` is the accepted request's answer, whose texts the tables share.
-ResultTables result_tables(const AcceptedRequest& accepted, const Answer& answer);
-
-// A pace of `time_min` over `km` per mile and per km: "6:26.2", "4:00.0";
-// "--:--" for no time.
-void race_paces(double time_min, double km, std::string& per_mile, std::string& per_km);
+// The tables of an answer that was not stopped.
+ResultTables result_tables(const CalculatorAnswer& answer);
 
 }  // namespace tavo

@@ -3,8 +3,10 @@
 #include <cmath>
 #include <cstdint>
 
-#include "calculator/split_time_text.h"
+#include "calculator/answer.h"
+#include "calculator/time_texts.h"
 #include "model/units.h"
+#include "numtext/fixed_rounding.h"
 
 namespace tavo {
 
@@ -30,14 +32,22 @@ bool thousandths(double value, std::int64_t& units) {
   return true;
 }
 
-// The clock's time in milliseconds, its sign left out.
-std::int64_t clock_ms(const SplitTimeDigits& digits) {
-  const std::int64_t whole = digits.hours * MS_PER_HOUR + digits.minutes * MS_PER_MINUTE;
-  return whole + digits.seconds * (digits.form == SplitTimeDigits::TENTHS ? MS_PER_TENTH : MS_PER_SECOND);
+// The clock's time in milliseconds, its sign left out, as its text shows
+// it: the seconds rounded as the text rounds them (numtext's two-step
+// rounding, to tenths or whole seconds). False for 100 hours or more, which
+// no split line's clock shows, or a rounding the fast path cannot decide.
+bool clock_ms(const SplitTime& time, std::int64_t& ms) {
+  constexpr double MOST_CLOCK_HOURS = 100;
+  if (!(time.hours < MOST_CLOCK_HOURS)) return false;
+  const bool tenths = time.form == SplitTime::TENTHS;
+  std::uint64_t seconds_units = 0;
+  if (!round_twice_fast(time.seconds, tenths ? 1 : 0, seconds_units)) return false;
+  ms = static_cast<std::int64_t>(time.hours) * MS_PER_HOUR + static_cast<std::int64_t>(time.minutes) * MS_PER_MINUTE +
+       static_cast<std::int64_t>(seconds_units) * (tenths ? MS_PER_TENTH : MS_PER_SECOND);
+  return true;
 }
 
-bool says_exactly(const SplitTimeDigits& digits, double hours, double minutes, double seconds,
-                  bool negative) {
+bool says_exactly(std::int64_t clock, double hours, double minutes, double seconds, bool negative) {
   std::int64_t hours_units = 0;
   std::int64_t minutes_units = 0;
   std::int64_t seconds_units = 0;
@@ -47,7 +57,7 @@ bool says_exactly(const SplitTimeDigits& digits, double hours, double minutes, d
   }
   // Thousandths of an hour are 3600 ms, of a minute 60 ms, of a second 1 ms.
   const std::int64_t typed_ms = hours_units * 3600 + minutes_units * 60 + seconds_units;
-  return typed_ms == (negative ? -clock_ms(digits) : clock_ms(digits));
+  return typed_ms == (negative ? -clock : clock);
 }
 
 std::string cut(const std::string& words) {
@@ -60,17 +70,16 @@ std::string cut(const std::string& words) {
 std::string time_echo(double hours, double minutes, double seconds, const std::string& typed_words) {
   const double total_min = seconds * ONE_SIXTIETH + hours * MINUTES_PER_HOUR + minutes;
   const std::string typed = cut(typed_words);
-  SplitTimeDigits digits;
-  if (!std::isfinite(total_min) || !split_time_digits(total_min, digits)) return typed;
+  if (!std::isfinite(total_min)) return typed;
   if (total_min == 0)
     return hours == 0 && minutes == 0 && seconds == 0 ? "no time" : "no time (typed " + typed + ")";
-  char text[SPLIT_TIME_LENGTH];
-  write_split_time_digits(digits, text);
+  const SplitTime time = split_time(total_min);
+  std::int64_t clock_in_ms = 0;
+  if (time.form == SplitTime::NOT_FINITE || !clock_ms(time, clock_in_ms)) return typed;
+  const ResultText text = time_text(time);
   std::string clock = total_min < 0 ? "-" : "";
-  std::size_t start = 0;
-  while (text[start] == ' ') ++start;
-  clock.append(text + start, SPLIT_TIME_LENGTH - start);
-  if (says_exactly(digits, hours, minutes, seconds, total_min < 0)) return clock;
+  clock.append(text.text, text.length);
+  if (says_exactly(clock_in_ms, hours, minutes, seconds, total_min < 0)) return clock;
   return clock + " (typed " + typed + ")";
 }
 

@@ -4,10 +4,9 @@
 #include <initializer_list>
 #include <utility>
 
-#include "calculator/calculate.h"
-#include "calculator/distance_text.h"
-#include "request/answer_form.h"
+#include "calculator/answer.h"
 #include "request/answer_json.h"
+#include "request/request.h"
 #include "request/result_tables.h"
 #include "request/typed_request.h"
 
@@ -32,17 +31,16 @@ const char* field_key(TypedField field) {
 }
 
 // The field a warning is about.
-const char* warning_fault(const std::string& warning, const FormEntries& entries) {
-  if (warning == TIME_CANNOT_BE_ZERO || warning == TIME_CANNOT_BE_NEGATIVE || warning == TIME_OUT_OF_RANGE)
-    return "time";
-  if (warning == SOURCE_TOO_SHORT) return "distance";
-  if (warning == TARGET_TOO_SHORT) return "target";
-  if (warning == DISTANCE_TOO_LONG) {
-    const DistanceUnit unit = entries.distance_in_miles ? DistanceUnit::miles : DistanceUnit::km;
-    return distance_text_km(entries.distance.substr(0, entries.distance.find('\0')).c_str(), unit) >
-                   LONGEST_KM
-               ? "distance"
-               : "target";
+const char* warning_fault(Warning warning) {
+  switch (warning_field(warning)) {
+    case WarningField::distance:
+      return "distance";
+    case WarningField::time:
+      return "time";
+    case WarningField::target:
+      return "target";
+    case WarningField::none:
+      break;
   }
   return "";
 }
@@ -106,12 +104,12 @@ void append_given(std::string& out, const FormEntries& entries) {
 
 }  // namespace
 
-std::string typed_answer_json(const FormEntries& typed, FormEntries* read_entries) {
+std::string typed_answer_json(const FormEntries& typed, CalculatorAnswer* values) {
   const TypedReading reading = read_typed_request(typed);
   std::string out;
   out.reserve(2048);
   if (!reading.refusals.empty()) {
-    if (read_entries != nullptr) *read_entries = typed;
+    if (values != nullptr) *values = {};
     out += "{\"refused\": [";
     for (std::size_t i = 0; i < reading.refusals.size(); ++i) {
       if (i > 0) out += ", ";
@@ -124,20 +122,15 @@ std::string typed_answer_json(const FormEntries& typed, FormEntries* read_entrie
     out += "]}";
     return out;
   }
-  if (read_entries != nullptr) *read_entries = reading.entries;
-
-  AnswerForm form;
-  form.start(reading.entries);
-  AcceptedRequest accepted;
-  calculate(form, &accepted);
-  const Answer answer = std::move(form).take_answer();
+  const Answer answer = run_request(reading.entries);
+  if (values != nullptr) *values = answer.values;
 
   out += "{\"read_as\": ";
   append_json_string(out, reading.read_as);
   out += ", \"faults\": [";
-  for (std::size_t i = 0; i < answer.warnings.size(); ++i) {
+  for (std::size_t i = 0; i < answer.values.warning_count; ++i) {
     if (i > 0) out += ", ";
-    append_json_string(out, warning_fault(answer.warnings[i], reading.entries));
+    append_json_string(out, warning_fault(answer.values.warnings[i]));
   }
   out += "], \"given\": ";
   append_given(out, reading.entries);
@@ -147,7 +140,7 @@ std::string typed_answer_json(const FormEntries& typed, FormEntries* read_entrie
   if (answer.stopped) {
     out += "null";
   } else {
-    ResultTables tables = result_tables(accepted, answer);
+    ResultTables tables = result_tables(answer.values);
     if (!reading.target_words.empty()) tables.target.name = "Target, " + reading.target_words;
     append_tables(out, tables);
   }

@@ -25,12 +25,13 @@
 
 #include <string>
 
+#include "calculator/answer.h"
 #include "calculator/memory_form.h"  // FormEntries
 
 namespace tavo {
 
-// `read_entries`, when given, receives the form texts the calculator was
-// given (the typed texts when a field was refused).
-std::string typed_answer_json(const FormEntries& typed, FormEntries* read_entries = nullptr);
+// `values`, when given, receives the answer's values (a stopped answer's
+// when a field was refused: nothing was calculated).
+std::string typed_answer_json(const FormEntries& typed, CalculatorAnswer* values = nullptr);
 
 }  // namespace tavo

@@ -4,22 +4,26 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "request/answer_json.h"
 #include "request/extra_results.h"
 #include "request/pace_axis.h"
 #include "request/request.h"
 #include "request/typed_answer.h"
+#include "web/chart_points.h"
 #include "web/course_chart.h"
-#include "web/plot_distance.h"
 
 namespace {
 
 // The module runs one request at a time on the page's one thread, so the
 // fields and the answer can live here between calls.
 tavo::FormEntries entries;
-// What the calculator was last given: the chart plots its distances.
-tavo::FormEntries calculated_entries;
+// The values of the last answer: the chart plots them.
+tavo::CalculatorAnswer calculated;
+double chart_values[tavo::web::CHART_VALUE_COUNT];
+// The pace axis's values: their count, then each in minutes.
+std::vector<double> tick_minutes;
 std::string answer;
 // The extra results' option texts: distances, goal, band_every, band_split,
 // temperature, dew_point, humidity, course_points.
@@ -61,15 +65,16 @@ EMSCRIPTEN_KEEPALIVE char* tavo_field_buffer(int field, std::size_t length) {
 EMSCRIPTEN_KEEPALIVE const char* tavo_calculate(int distance_in_miles, int target_in_miles) {
   entries.distance_in_miles = distance_in_miles != 0;
   entries.target_in_miles = target_in_miles != 0;
-  answer = tavo::answer_json(tavo::run_request(entries));
-  calculated_entries = entries;
+  const tavo::Answer result = tavo::run_request(entries);
+  answer = tavo::answer_json(result);
+  calculated = result.values;
   return answer.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE const char* tavo_calculate_typed(int distance_in_miles, int target_in_miles) {
   entries.distance_in_miles = distance_in_miles != 0;
   entries.target_in_miles = target_in_miles != 0;
-  answer = tavo::typed_answer_json(entries, &calculated_entries);
+  answer = tavo::typed_answer_json(entries, &calculated);
   return answer.c_str();
 }
 
@@ -121,13 +126,26 @@ EMSCRIPTEN_KEEPALIVE const char* tavo_course_chart() {
   return answer.c_str();
 }
 
-EMSCRIPTEN_KEEPALIVE double tavo_plot_distance(int row, int in_miles) {
-  return tavo::web::plot_distance(calculated_entries, row, in_miles != 0);
+// web/chart_points.h's values of the last answer of tavo_calculate or
+// tavo_calculate_typed, read by the page as doubles.
+EMSCRIPTEN_KEEPALIVE const double* tavo_chart_points(int in_miles) {
+  tavo::web::chart_points(calculated, in_miles != 0, chart_values);
+  return chart_values;
 }
 
 EMSCRIPTEN_KEEPALIVE const char* tavo_pace_ticks(double fastest_min, double slowest_min, int most_ticks) {
   answer.clear();
   tavo::append_json_list(answer, tavo::pace_axis_ticks(fastest_min, slowest_min, most_ticks));
   return answer.c_str();
+}
+
+// The same values in minutes, read by the page as doubles: their count
+// first.
+EMSCRIPTEN_KEEPALIVE const double* tavo_pace_tick_minutes(double fastest_min, double slowest_min,
+                                                          int most_ticks) {
+  const std::vector<double> ticks = tavo::pace_axis_tick_minutes(fastest_min, slowest_min, most_ticks);
+  tick_minutes.assign(1, static_cast<double>(ticks.size()));
+  tick_minutes.insert(tick_minutes.end(), ticks.begin(), ticks.end());
+  return tick_minutes.data();
 }
 }

@@ -13,19 +13,17 @@
 // tavo_calculate_typed reads the same fields as runners type them
 // (request/typed_answer.h: words with units, race names, whole times) and
 // answers for the page: how it read them, the answer in the batch schema
-// and the runner's tables, or the fields it refused. The chart's distances
-// are then those of the texts the calculator was given.
+// and the runner's tables, or the fields it refused.
 //
-// tavo_plot_distance gives the distances the page's chart plots against, in
-// miles or km: rows 0 to 7 the equivalents list's, row 8 the target distance
-// of the last request as the calculator read it (0 when it had none), row 9
-// the race's own distance. Any other row gives 0.
+// tavo_chart_points gives the numbers the page's chart plots, from the last
+// answer's values (web/chart_points.h): each point's distance and pace, in
+// miles or km, then the training paces; zeros for no point.
 //
 //   "5" km, minutes "20", target "10" km -> {"stopped": false, "warnings": [],
 //                                            "index_line": "TAVO = 49.8", ...}
 //   every field empty                     -> {"stopped": true,
 //                                            "warnings": ["Time cannot be zero."], ...}
-//   tavo_plot_distance(7, 0)              -> 42.194988
+//   tavo_chart_points(0)[14]              -> 42.194988 (the marathon's point)
 //   typed "10k", minutes "45:00" (Miles)  -> {"read_as": "10 km in 45:00", "faults": [],
 //                                            "answer": {...}, "tables": {...}}
 #pragma once
@@ -42,12 +40,16 @@ char* tavo_field_buffer(int field, std::size_t length);
 const char* tavo_calculate(int distance_in_miles, int target_in_miles);
 const char* tavo_calculate_typed(int distance_in_miles, int target_in_miles);
 
-double tavo_plot_distance(int row, int in_miles);
+// CHART_VALUE_COUNT doubles, valid until the next call.
+const double* tavo_chart_points(int in_miles);
 
 // The chart's pace axis values from the fastest pace to the slowest, in
 // minutes (request/pace_axis.h), as a JSON list of texts, valid until the
 // next call.
 const char* tavo_pace_ticks(double fastest_min, double slowest_min, int most_ticks);
+// The same values in minutes: their count, then each; valid until the next
+// call.
+const double* tavo_pace_tick_minutes(double fastest_min, double slowest_min, int most_ticks);
 
 // The same request with extra results, answered as `tavo --batch` answers a
 // line holding the same keys: option 0 "distances", 1 "goal", 2

@@ -106,9 +106,7 @@ TEST(Band, OverTheTargetOrTheRaceForItsPredictionOrAGoal) {
 }
 
 TEST(Extras, WrittenOverTheListsOfAnEarlierRequestAsNewOnes) {
-  // A front end keeps its lists from request to request: each written over
-  // another request's lines equals a new list, and splits written over
-  // splits keep their strings.
+  // Each list written over another request's lines equals a new list.
   const AcceptedRequest fast = accepted_request({"5", KM, "", "20", "", "10", KM});
   const AcceptedRequest no_speed = accepted_request({"10", KM, "", "", "313"});
   const std::vector<ChosenDistance> distances = {{3, "3000m"}, {MARATHON_KM, "marathon"}};
@@ -118,9 +116,6 @@ TEST(Extras, WrittenOverTheListsOfAnEarlierRequestAsNewOnes) {
     splits_lines(*accepted, lines);
     EXPECT_EQ(lines, splits_lines(*accepted));
   }
-  const char* const row_storage = lines[12].data();
-  splits_lines(no_speed, lines);
-  EXPECT_EQ(lines[12].data(), row_storage);
   for (const AcceptedRequest* accepted : {&fast, &no_speed}) {
     band_lines(*accepted, 0, BandSpacing{1, true}, -3, lines);
     EXPECT_EQ(lines, band_lines(*accepted, 0, BandSpacing{1, true}, -3));

@@ -228,8 +228,8 @@ TEST(PaceBand, EveryRowsTimeIsSplitLinesTextOfTheContractsTime) {
 
 // The band as the general text path writes it: every number through the
 // number texts, every time through split_line, from the contract's
-// arithmetic; the band's own writer must give the same bytes on its fast
-// paths and off them.
+// arithmetic; the band's own writer must give the same bytes, for bands
+// of every size.
 Texts band_by_the_number_texts(double distance_km, double goal_min, const BandSpacing& spacing,
                                double split_percent) {
   const char* unit = spacing.in_miles ? "mi" : "km";
@@ -297,7 +297,7 @@ Texts band_by_the_number_texts(double distance_km, double goal_min, const BandSp
   return lines;
 }
 
-TEST(PaceBand, TheSameBytesAsTheNumberTextsOnAndOffTheFastPaths) {
+TEST(PaceBand, TheSameBytesAsTheContractsArithmeticThroughTheNumberTexts) {
   const struct {
     const char* what;
     double distance_km;
@@ -310,7 +310,7 @@ TEST(PaceBand, TheSameBytesAsTheNumberTextsOnAndOffTheFastPaths) {
       {"marks of three digits", 150, 900, EVERY_KM, 0},
       {"paces over 100 minutes and times over 100 hours", 150, 30000, EVERY_MILE, -3},
       {"numbers past the digits' reach", 10, 1e9, {2, false}, 0},
-      {"a pace too long to be written straight in", 10, 1e16, EVERY_KM, 0},
+      {"a pace of sixteen digits of minutes", 10, 1e16, EVERY_KM, 0},
       {"times of a fraction of a second", 10, 0.001, EVERY_KM, 5.5},
       {"a half marathon every 2 miles", distance_text_km("13.1", DistanceUnit::miles), 95.25, {2, true}, 5.5},
       {"no goal", 5, 0, EVERY_KM, 0},
@@ -324,15 +324,12 @@ TEST(PaceBand, TheSameBytesAsTheNumberTextsOnAndOffTheFastPaths) {
 }
 
 TEST(PaceBand, WrittenOverAnEarlierBandAsANewOne) {
-  // Each band written over the one before equals a new list's; a band as
-  // long as the one before writes into its strings, allocating none.
+  // Each band written over the one before equals a new list's.
   std::vector<std::string> lines = {"left from before"};
   pace_band_lines(MARATHON_KM, 180, EVERY_KM, 0, lines);
   EXPECT_EQ(lines, pace_band_lines(MARATHON_KM, 180, EVERY_KM, 0));
-  const char* const row_storage = lines[10].data();
   pace_band_lines(MARATHON_KM, 200, EVERY_KM, 1, lines);
   EXPECT_EQ(lines, pace_band_lines(MARATHON_KM, 200, EVERY_KM, 1));
-  EXPECT_EQ(lines[10].data(), row_storage);
   pace_band_lines(5, 20, EVERY_KM, -2, lines);
   EXPECT_EQ(lines, pace_band_lines(5, 20, EVERY_KM, -2));
   pace_band_lines(MARATHON_KM, 0, EVERY_MILE, 0, lines);

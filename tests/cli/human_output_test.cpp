@@ -17,11 +17,10 @@ namespace {
 const Request FIVE_KM_TARGET_HALF{"5", false, "", "20", "00", "half", false};
 
 std::string tables_text(const Request& request, const ExtraRequest& extras, bool styled) {
-  AcceptedRequest accepted;
-  const Answer answer = run_request(request, nullptr, extras, &accepted);
+  const Answer answer = run_request(request, nullptr, extras);
   std::string target_words;
   const std::string read_as = form_read_as(request, &target_words);
-  ResultTables tables = result_tables(accepted, answer);
+  ResultTables tables = result_tables(answer.values);
   if (!target_words.empty()) tables.target.name = "Target, " + target_words;
   std::ostringstream out;
   print_tables(answer, tables, read_as, extras, styled, out);

@@ -5,25 +5,17 @@
 
 #include <gtest/gtest.h>
 
-#include "calculator/calculate.h"
-#include "request/answer_form.h"
+#include "calculator/time_texts.h"
+#include "request/request.h"
 
 namespace tavo {
 namespace {
 
 struct Calculated {
   Answer answer;
-  AcceptedRequest accepted;
 };
 
-Calculated run(const FormEntries& entries) {
-  AnswerForm form;
-  form.start(entries);
-  Calculated result;
-  calculate(form, &result.accepted);
-  result.answer = std::move(form).take_answer();
-  return result;
-}
+Calculated run(const FormEntries& entries) { return {run_request(entries)}; }
 
 std::vector<std::string> row(const RaceRow& race) {
   return {race.name, race.time, race.per_mile, race.per_km, race.short_name};
@@ -35,7 +27,7 @@ std::vector<std::string> row(const TrainingRow& training) {
 TEST(ResultTables, FiveKmInTwentyMinutesWithATarget) {
   const FormEntries entries{"5", false, "", "20", "", "10", false};
   const Calculated five_km = run(entries);
-  const ResultTables tables = result_tables(five_km.accepted, five_km.answer);
+  const ResultTables tables = result_tables(five_km.answer.values);
   using Rows = std::vector<std::vector<std::string>>;
   Rows races;
   for (const RaceRow& race : tables.races) races.push_back(row(race));
@@ -66,17 +58,15 @@ TEST(ResultTables, FiveKmInTwentyMinutesWithATarget) {
 
 TEST(ResultTables, DashesWithoutATimeOrATrainingSpeed) {
   const Calculated fast = run({"5", false, "", "", "20", "", true});
-  const ResultTables tables = result_tables(fast.accepted, fast.answer);
+  const ResultTables tables = result_tables(fast.answer.values);
   EXPECT_FALSE(tables.has_target);
   for (const TrainingRow& pace : tables.training) {
     EXPECT_EQ(pace.per_mile, "--:--") << pace.name;
     EXPECT_EQ(pace.per_km, "--:--") << pace.name;
   }
   EXPECT_EQ(tables.training[2].per_400m, "--.-");
-  std::string per_mile;
-  std::string per_km;
-  race_paces(0, 10, per_mile, per_km);
-  EXPECT_EQ(per_mile + " " + per_km, "--:-- --:--");
+  // No prediction: no pace.
+  EXPECT_STREQ(race_pace_text(RacePace{}).text, "--:--");
 }
 
 }  // namespace

@@ -79,7 +79,9 @@ function showResults(reply, query) {
   byId('link').href = location.origin + location.pathname + query;
   showTables(reply);
   showCalculatorTexts(reply.answer);
-  drawn = { reply, inMiles: form.elements.distance_unit.value !== 'km' };
+  const inMiles = form.elements.distance_unit.value !== 'km';
+  // The chart's numbers for this answer, kept with it for each redrawing.
+  drawn = { reply, inMiles, chartPoints: core.chartPoints(inMiles) };
   redrawChart();
   setResultsState('current', '');
 }
@@ -87,14 +89,17 @@ function showResults(reply, query) {
 // The chart is drawn at the width it is shown at: again when that changes.
 function redrawChart() {
   if (!drawn) return;
-  const { reply, inMiles } = drawn;
+  const { reply, inMiles, chartPoints } = drawn;
   byId('chart-figure').hidden = false;
   const chart = drawChart(
     byId('chart'),
     reply,
     inMiles,
-    (row) => core.plotDistance(row, inMiles),
-    (fastest, slowest, most) => core.paceTicks(fastest, slowest, most),
+    chartPoints,
+    (fastest, slowest, most) => ({
+      texts: core.paceTicks(fastest, slowest, most),
+      minutes: core.paceTickMinutes(fastest, slowest, most),
+    }),
     byId('chart-value'),
     // The figure's width, from the results' (kept by the observer below)
     // rather than measured here, which would lay the page out mid-update.

@@ -2,36 +2,18 @@
 // scale, with the pace axis's values, the race's own pace, the target and
 // the training paces marked.
 //
-// Every position comes from a number read back out of the calculator's own
-// texts (a clock reading such as "6:26.2", "41:28" or "1:03:46") or from
-// the module (the distances); every text on the chart is a calculator text
-// (the tables' names and paces, the axis values from the module's
-// paceTicks), shown as written. A pace that is not a plain positive clock
-// reading ("--:--") gives no point or line. With fewer than two points
-// there is no chart. The chart is drawn at the width it is shown at, so its
+// Every position is a number the module computed (its chartPoints and
+// paceTickMinutes); every text on the chart is a calculator text (the
+// tables' names and paces, the axis values from the module's paceTicks),
+// shown as written. A point or pace the module gives none for gives no
+// point or line. With fewer than two points there is no chart. The chart is drawn at the width it is shown at, so its
 // text stays at the page's size on a phone; a tap, a click or the keyboard
 // on a point shows its values below the chart.
 //
 //   row ["10 km", "41:28", "6:40.4", "4:08.8", "10K"], miles -> point "10K" at 6.673... min per mile
 const SVG = 'http://www.w3.org/2000/svg';
-const TARGET_ROW = 8;
-const SOURCE_ROW = 9;
 const LABEL_GAP = 15;
 const AXIS_TITLE_ROOM = 32;
-
-// Minutes of a clock reading, or null: "m:ss", "m:ss.s" or "h:mm:ss".
-export function clockMinutes(text) {
-  const match = /^(\d+):(\d+(?:\.\d+)?)(?::(\d+))?$/.exec(text);
-  if (!match) return null;
-  const [, first, second, third] = match;
-  return third === undefined ? Number(first) + Number(second) / 60 : Number(first) * 60 + Number(second) + Number(third) / 60;
-}
-
-// The label and time of an equivalents line: the time is its last word.
-export function splitEquivalent(line) {
-  const words = line.trim().split(/\s+/);
-  return { label: words.slice(0, -1).join(' '), time: words[words.length - 1] };
-}
 
 // Draws the chart's elements in order into `parent`, reusing the element
 // already in each place where it is of the same kind and setting only what
@@ -82,32 +64,31 @@ function spreadLabels(labels, top, bottom) {
 }
 
 // Draws into `svg`; returns false when there is nothing to plot.
-// `plotDistance(row)` gives the distance of a table row (0 to 7), of the
-// target (8) or of the race (9) in the unit the paces are per;
-// `paceTicks(fastest, slowest, most)` the axis values; `valueLine` shows
-// the values of the point chosen; `shownWidth` is the width the chart is
-// shown at, in CSS pixels.
-export function drawChart(svg, reply, inMiles, plotDistance, paceTicks, valueLine, shownWidth) {
+// `chartPoints` holds the module's numbers for the reply, in the unit the
+// paces are per (core.js's chartPoints); `paceTicks(fastest, slowest, most)`
+// gives the axis values as { texts, minutes }; `valueLine` shows the values
+// of the point chosen; `shownWidth` is the width the chart is shown at, in
+// CSS pixels.
+export function drawChart(svg, reply, inMiles, chartPoints, paceTicks, valueLine, shownWidth) {
   const element = drawer(svg);
   valueLine.textContent = '';
   const { answer, tables } = reply;
-  const paceColumn = inMiles ? 2 : 3;
   const unit = inMiles ? 'mile' : 'km';
   const describe = (row) => `${row[0]}: ${row[1]}, ${row[2]} per mile, ${row[3]} per km`;
-  const point = (row, distance) => {
-    const pace = clockMinutes(row[paceColumn]);
-    return positive(pace) && positive(distance) ? { row, distance, pace } : null;
-  };
-  const points = tables.races.map((row, i) => point(row, plotDistance(i))).filter(Boolean);
+  const point = (row, values) =>
+    values && positive(values.pace) && positive(values.distance) ? { row, distance: values.distance, pace: values.pace } : null;
+  const points = tables.races.map((row, i) => point(row, chartPoints.races[i])).filter(Boolean);
   if (points.length < 2) {
     element.done();
     return false;
   }
-  const target = tables.target ? point(tables.target, plotDistance(TARGET_ROW)) : null;
-  const racePaceText = (inMiles ? answer.pace_per_mile : answer.pace_per_km).trim().split(/\s+/)[0];
-  const race = point(['Your race', '', answer.pace_per_mile.trim().split(/\s+/)[0], answer.pace_per_km.trim().split(/\s+/)[0]], plotDistance(SOURCE_ROW));
+  const target = tables.target ? point(tables.target, chartPoints.target) : null;
+  // The race's own paces: the calculator's texts without their padding and unit.
+  const [racePerMile, racePerKm] = [answer.pace_per_mile, answer.pace_per_km].map((text) => text.trim().split(' ')[0]);
+  const racePaceText = inMiles ? racePerMile : racePerKm;
+  const race = point(['Your race', '', racePerMile, racePerKm], chartPoints.race);
   const training = tables.training
-    .map(([name, , perMile, perKm]) => ({ name, text: inMiles ? perMile : perKm, pace: clockMinutes(inMiles ? perMile : perKm) }))
+    .map(([name, , perMile, perKm], i) => ({ name, text: inMiles ? perMile : perKm, pace: chartPoints.training[i] }))
     .filter((line) => positive(line.pace));
 
   const width = Math.round(Math.min(720, Math.max(320, shownWidth || 640)));
@@ -130,11 +111,12 @@ export function drawChart(svg, reply, inMiles, plotDistance, paceTicks, valueLin
   const y = (pace) => plot.bottom - ((pace - paceLow) / (paceHigh - paceLow)) * (plot.bottom - plot.top);
 
   // The pace axis: the module's round values, a grid line at each.
-  for (const tick of paceTicks(paceLow, paceHigh, narrow ? 5 : 7)) {
-    const tickY = y(clockMinutes(tick));
+  const ticks = paceTicks(paceLow, paceHigh, narrow ? 5 : 7);
+  ticks.texts.forEach((tick, i) => {
+    const tickY = y(ticks.minutes[i]);
     element('line', { class: 'grid', x1: plot.left, y1: tickY, x2: plot.right, y2: tickY });
     element('text', { class: 'tick', x: plot.left - 6, y: tickY + 4, 'text-anchor': 'end' }, tick);
-  }
+  });
   element('line', { class: 'axis', x1: plot.left, y1: plot.bottom, x2: plot.right, y2: plot.bottom });
   element('line', { class: 'axis', x1: plot.left, y1: plot.top, x2: plot.left, y2: plot.bottom });
   element('text', { class: 'axis-title', x: (plot.left + plot.right) / 2, y: height - 6, 'text-anchor': 'middle' }, 'distance (log scale)');

@@ -23,8 +23,11 @@ export const FIELDS = ['distance', 'hours', 'minutes', 'seconds', 'target'];
 // The extra results' option texts, in the module's order; an empty text is no option.
 export const EXTRA_OPTIONS = ['distances', 'goal', 'band_every', 'band_split', 'temperature', 'dew_point', 'humidity',
   'course_points'];
-export const PLOT_TARGET_ROW = 8;
-export const PLOT_SOURCE_ROW = 9;
+// The chart's values (web/chart_points.h): ten points of a distance and a
+// pace each (the eight races, the target, the race itself), then the four
+// training paces.
+const CHART_POINTS = 10;
+const CHART_TRAINING = 4;
 
 // The first character of `text` above U+00FF, or null.
 export function characterAboveLatin1(text) {
@@ -87,10 +90,17 @@ export async function loadCore(moduleOptions = {}) {
       );
       return { answer: readAnswer(answerStart) };
     },
-    // Distances of the chart's points: the equivalents' rows, then the
-    // target of the last request (0 for none), then its race, in miles or km.
-    plotDistance(row, inMiles) {
-      return core._tavo_plot_distance(row, inMiles ? 1 : 0);
+    // The chart's numbers for the last calculate or calculateTyped, per
+    // mile or per km, computed by the calculator: { races: [8 points],
+    // target, race, training: [4 paces] }, a point { distance, pace } or null,
+    // a pace in minutes or null.
+    chartPoints(inMiles) {
+      const start = core._tavo_chart_points(inMiles ? 1 : 0);
+      const values = new Float64Array(core.HEAPU8.buffer, start, 2 * CHART_POINTS + CHART_TRAINING);
+      const point = (i) => (values[2 * i] > 0 ? { distance: values[2 * i], pace: values[2 * i + 1] } : null);
+      const points = Array.from({ length: CHART_POINTS }, (_, i) => point(i));
+      const training = Array.from(values.subarray(2 * CHART_POINTS), (pace) => (pace > 0 ? pace : null));
+      return { races: points.slice(0, 8), target: points[8], race: points[9], training };
     },
     // The last calculateWithExtras's course as its profile chart draws it
     // (web/course_chart.h), or null.
@@ -101,6 +111,12 @@ export async function loadCore(moduleOptions = {}) {
     // minutes), as the calculator writes them: ["6:00", "6:30", ...].
     paceTicks(fastestMin, slowestMin, mostTicks) {
       return JSON.parse(readAnswer(core._tavo_pace_ticks(fastestMin, slowestMin, mostTicks)));
+    },
+    // The same values in minutes: [6, 6.5, ...].
+    paceTickMinutes(fastestMin, slowestMin, mostTicks) {
+      const start = core._tavo_pace_tick_minutes(fastestMin, slowestMin, mostTicks);
+      const count = new Float64Array(core.HEAPU8.buffer, start, 1)[0];
+      return Array.from(new Float64Array(core.HEAPU8.buffer, start + 8, count));
     },
   };
 }

@@ -1,6 +1,6 @@
 // The page's pieces that run without a browser, under node: the published
-// examples through the module's batch entry, the module's chart distances, the refusal of characters above U+00FF, and the reading
-// of clock texts back out of the calculator's lines for the chart.
+// examples through the module's batch entry, the module's chart numbers and
+// axis values, and the refusal of characters above U+00FF.
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import { resolve } from 'node:path';
@@ -11,11 +11,9 @@ import { readExamples, sameAnswer } from './support/answers.js';
 import { PROJECT_DIR, SITE_DIR } from './support/native.js';
 
 let core;
-let chart;
 before(async () => {
   const { loadCore } = await import(pathToFileURL(resolve(SITE_DIR, 'core.js')));
   core = await loadCore({ wasmBinary: await readFile(resolve(SITE_DIR, 'tavo_core.wasm')) });
-  chart = await import(pathToFileURL(resolve(SITE_DIR, 'chart.js')));
 });
 
 // The field texts exactly as the dialog reads them, every example too
@@ -31,50 +29,48 @@ test('every published example through the module answers byte for byte', async (
   assert.deepEqual(failures, []);
 });
 
-test('chart distances: the equivalents rows, in km and in miles', () => {
+const MILES_PER_KM = 0.621371192237334;
+
+test('chart points: the equivalents rows, the target and the race, in km and in miles', () => {
   const km = [1.5, 1.609344, 5, 8, 10, 15, 21.097494, 42.194988];
-  assert.deepEqual(km.map((_, row) => core.plotDistance(row, false)), km);
-  assert.deepEqual(km.map((_, row) => core.plotDistance(row, true)), km.map((d) => d * 0.621371192237334));
-  assert.equal(core.plotDistance(-1, false), 0);
-  assert.equal(core.plotDistance(10, false), 0);
+  core.calculate({ distance: '5', distance_unit: 'km', minutes: '20', target: 'Half', target_unit: 'km' });
+  const inKm = core.chartPoints(false);
+  assert.deepEqual(inKm.races.map((point) => point.distance), km);
+  assert.deepEqual(core.chartPoints(true).races.map((point) => point.distance), km.map((d) => d * MILES_PER_KM));
+  assert.equal(inKm.target.distance, 21.097494);
+  // The race's own pace: 4:00.0 per km, 6:26.2 per mile (within the tenth
+  // its text is rounded to).
+  assert.deepEqual(inKm.race, { distance: 5, pace: 4 });
+  assert.ok(Math.abs(core.chartPoints(true).race.pace - (6 + 26.2 / 60)) < 0.05 / 60);
+  // The 10 km's pace per km, 41:28 over 10 km: 4:08.8.
+  assert.ok(Math.abs(inKm.races[4].pace - (4 + 8.8 / 60)) < 0.05 / 60);
+  // Easy, threshold, intervals and reps per km: 5:08, 4:17, 3:56, 3:41.
+  const shown = [5 + 8 / 60, 4 + 17 / 60, 3 + 56 / 60, 3 + 41 / 60];
+  inKm.training.forEach((pace, i) => assert.ok(Math.abs(pace - shown[i]) < 0.5 / 60, `${pace}`));
 });
 
-test('chart distances: the target as the calculator reads the target field', () => {
-  const cases = [
-    ['10', 'km', 10],
-    ['6.2', 'miles', 6.2 * 1.609344],
-    ['Half', 'km', 21.097494],
-    ['m', 'miles', 42.194988],
-    ['h', 'miles', 21.097494],
-    [' m', 'km', 0],
-    ['', 'miles', 0],
-    ['5\u00000', 'km', 5],
-    ['\u0000m', 'km', 0],
-    ['0'.repeat(78) + '5' + '9', 'km', 5], // the 80th byte is not read
-    ['1e400', 'km', Infinity],
-  ];
-  for (const [target, unit, expectedKm] of cases) {
-    const { answer } = core.calculate({ distance: '5', distance_unit: 'km', minutes: '20', target, target_unit: unit });
-    assert.ok(answer.startsWith('{"stopped": '), JSON.stringify(target));
-    assert.equal(core.plotDistance(8, false), expectedKm, JSON.stringify(target));
-  }
-});
-
-test('chart distances: the race as the calculator was given it, words read', () => {
-  const cases = [
-    [{ distance: '10k', distance_unit: 'miles', minutes: '45:00' }, 10],
-    [{ distance: '3.1', distance_unit: 'miles', minutes: '18' }, 3.1 * 1.609344],
-    [{ distance: 'half', distance_unit: 'miles', hours: '1:40:00' }, 21.097494],
-  ];
-  for (const [request, expectedKm] of cases) {
-    assert.ok(JSON.parse(core.calculateTyped(request).answer).tables, JSON.stringify(request));
-    assert.equal(core.plotDistance(9, false), expectedKm, JSON.stringify(request));
-  }
+test('chart points: none for no target, no training speed, a stopped request', () => {
+  core.calculate({ distance: '5', distance_unit: 'km', minutes: '20', target: '1', target_unit: 'km' });
+  assert.equal(core.chartPoints(false).target, null);
+  core.calculate({ distance: '5', distance_unit: 'km', seconds: '20' });
+  assert.deepEqual(core.chartPoints(false).training, [null, null, null, null]);
+  core.calculate({ distance: '5', distance_unit: 'km' });
+  const stopped = core.chartPoints(false);
+  assert.deepEqual([...stopped.races, stopped.target, stopped.race], Array(10).fill(null));
+  // A typed request refused field by field: nothing calculated, no points.
+  assert.ok(JSON.parse(core.calculateTyped({ distance: 'far', minutes: '20' }).answer).refused);
+  assert.equal(core.chartPoints(false).race, null);
+  // A typed request read as runners write it: its race as read.
+  assert.ok(JSON.parse(core.calculateTyped({ distance: 'half', distance_unit: 'miles', hours: '1:40:00' }).answer).tables);
+  assert.equal(core.chartPoints(false).race.distance, 21.097494);
 });
 
 test('pace axis values, as the calculator writes them', () => {
   assert.deepEqual(core.paceTicks(5.8, 8.3, 6), ['6:00', '6:30', '7:00', '7:30', '8:00']);
   assert.deepEqual(core.paceTicks(8.3, 5.8, 6), []);
+  assert.deepEqual(core.paceTickMinutes(5.8, 8.3, 6), [6, 6.5, 7, 7.5, 8]);
+  assert.deepEqual(core.paceTickMinutes(3.6, 4.3, 6), [220 / 60, 230 / 60, 4, 250 / 60]);
+  assert.deepEqual(core.paceTickMinutes(8.3, 5.8, 6), []);
 });
 
 test('a character above U+00FF is not entered: the answer names the field and the character', () => {
@@ -88,24 +84,3 @@ test('a character above U+00FF is not entered: the answer names the field and th
   assert.equal(JSON.parse(answer).index_line, 'TAVO = 49.8');
 });
 
-test('clock texts read back for the chart; anything else gives no point', () => {
-  const cases = [
-    ['5:24.9', 5 + 24.9 / 60],
-    ['20:00', 20],
-    ['1:03:46', 63 + 46 / 60],
-    ['100:00:00', 6000],
-    ['9:60.0', 10],
-    ['--:--', null],
-    ['nan', null],
-    ['-inf', null],
-    ['-1:30', null],
-    ['', null],
-  ];
-  for (const [text, minutes] of cases) assert.equal(chart.clockMinutes(text), minutes, text);
-  const lines = [
-    [' 1500              5:24.9', { label: '1500', time: '5:24.9' }],
-    ['15 km       1:03:46', { label: '15 km', time: '1:03:46' }],
-    [' H Mar          --:--', { label: 'H Mar', time: '--:--' }],
-  ];
-  for (const [line, expected] of lines) assert.deepEqual(chart.splitEquivalent(line), expected);
-});
