@@ -17,9 +17,9 @@ double exp_outside_main_range(double x) {
   return slow_exp(x);
 }
 
-double exp_after_first_step(double x, const ExpReduction& reduction) {
+double exp_after_first_step(double x) {
   double result;
-  if (accurate_exp(reduction, 0, &result)) return result;
+  if (accurate_exp(x, 0, 0, &result)) return result;
   return slow_exp(x);
 }
 

@@ -38,23 +38,20 @@ namespace {
 constexpr double INFINITE = std::numeric_limits<double>::infinity();
 constexpr double NOT_A_NUMBER = std::numeric_limits<double>::quiet_NaN();
 
-// A finite y with a binary digit at or below 2^-12 and 2^-10 <= |y| < 2^10.
+// A finite y with a binary digit at or below 2^-12 and 2^-10 <= |y| < 2^10:
+// with y's biased exponent b, the fraction's bit i weighs 2^(b - 1075 + i),
+// at most 2^-12 for i <= 1063 - b (31 to 50 here; the leading 1 weighs more).
 bool exponent_in_domain(double y) {
   std::uint64_t bits;
   std::memcpy(&bits, &y, sizeof bits);
   const int biased = static_cast<int>((bits >> 52) & 0x7ff);
   if (biased < 1023 - 10 || biased >= 1023 + 10) return false;
-  std::uint64_t significand = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
-  int lowest_digit = biased - 1023 - 52;  // the weight of the significand's last bit
-  while ((significand & 1) == 0) {
-    significand >>= 1;
-    ++lowest_digit;
-  }
-  return lowest_digit <= -12;
+  const std::uint64_t digits_at_or_below_2_to_minus_12 = (std::uint64_t{2} << (1063 - biased)) - 1;
+  return (bits & digits_at_or_below_2_to_minus_12) != 0;
 }
-}  // namespace
 
-double pow(double x, double y) {
+// Every argument but the common case, in C's order of special values.
+double pow_of_special_values(double x, double y) {
   if (y == 0 || x == 1) return 1;
   if (x != x || y != y) return x + y;
   const double y_size = y < 0 ? -y : y;
@@ -67,10 +64,25 @@ double pow(double x, double y) {
   if (x == 0) return y > 0 ? 0 : INFINITE;  // +0 and -0 alike
   if (x == INFINITE || x == -INFINITE) return y > 0 ? INFINITE : 0;
   if (x < 0) return NOT_A_NUMBER;
-
+  // Not reached (pow takes every finite x > 0 other than 1 with such a y),
+  // but computed as pow would.
   double result;
-  if (detail::fast_pow(x, y, &result)) return result;
-  return detail::slow_pow(x, y);
+  return detail::fast_pow(x, y, &result) ? result : detail::slow_pow(x, y);
+}
+}  // namespace
+
+double pow(double x, double y) {
+  std::uint64_t x_bits;
+  std::memcpy(&x_bits, &x, sizeof x_bits);
+  constexpr std::uint64_t INFINITY_BITS = 0x7ff0000000000000;
+  // The common case first, in few tests: x finite and above 0 (its bits
+  // from 1 to below infinity's), x not 1, y an exponent of the domain.
+  if (x_bits - 1 < INFINITY_BITS - 1 && x != 1 && exponent_in_domain(y)) {
+    double result;
+    if (detail::fast_pow(x, y, &result)) return result;
+    return detail::slow_pow(x, y);
+  }
+  return pow_of_special_values(x, y);
 }
 
 }  // namespace tavo::cr

@@ -1,7 +1,8 @@
 // tavo::cr::exp and tavo::cr::pow against GNU MPFR over random arguments of
 // the model's kinds (model_arguments.h): every result must have MPFR's
-// bits. Also runs the slow path alone on every 256th argument, and counts
-// which path decided each call.
+// bits. Also runs the fast path's second step alone on every argument of
+// exp's main range and the slow path alone on every 256th argument, and
+// counts which path decided each call.
 //
 //   correctly_rounded_differential COUNT [SEED] -> exit 0 when no result
 //   differs; prints the counts, the paths' shares and the time taken.
@@ -58,14 +59,21 @@ int main(int argc, char** argv) {
     if (bits_of(ours) != bits_of(expected))
       report_difference(exp_tally.differences, "exp", x, 0, ours, expected);
     double result;
-    detail::ExpReduction reduction;
     const double size = x < 0 ? -x : x;
     if (size >= 0x1p-60 && size < 708) {  // the main range, where the paths are counted
       ++exp_tally.main_range;
-      if (detail::first_exp_step(x, 0, 0, &result, &reduction)) {
+      // Each step alone too: the second on every argument, not only on
+      // those the first leaves.
+      double accurate;
+      const bool accurate_decided = detail::accurate_exp(x, 0, 0, &accurate);
+      if (accurate_decided && bits_of(accurate) != bits_of(expected))
+        report_difference(exp_tally.differences, "accurate_exp", x, 0, accurate, expected);
+      if (detail::first_exp_step(x, 0, 0, &result)) {
         ++exp_tally.first_step;
         ++exp_tally.fast;
-      } else if (detail::accurate_exp(reduction, 0, &result)) {
+        if (bits_of(result) != bits_of(expected))
+          report_difference(exp_tally.differences, "first_exp_step", x, 0, result, expected);
+      } else if (accurate_decided) {
         ++exp_tally.fast;
       }
     }
