@@ -82,22 +82,35 @@ inline ExpReduction reduce_exp_argument(double zh, double zl, std::uint64_t* shi
   return {rh, rl, r, p5, k};
 }
 
-// The first step, inline, for |zh| < 708, where every result is a normal
-// double: its error count is in fast_paths.cpp. It works on the table
-// value's scale [1, 2), rounds there, and puts the exponent e = (k - j) /
-// 256 into the rounded value's bits (exact, the result being normal).
-inline bool first_exp_step(double zh, double zl, double z_error, double* result) {
+// The first step's sum before its one rounding: T.hi + tail, on the table
+// value's scale [1, 2), within 2^-59.7 of e^(zh + zl) / 2^e (its error
+// count is in fast_paths.cpp), and the bits of k + 1.5 * 2^52.
+struct FirstExpSum {
+  double hi;
+  double tail;
+  std::uint64_t shifted_k_bits;
+};
+
+inline FirstExpSum first_exp_sum(double zh, double zl) {
   std::uint64_t shifted_k_bits;
   const ExpReduction z = reduce_exp_argument(zh, zl, &shifted_k_bits);
   const DoubleDouble& table = EXP2_TABLE[shifted_k_bits & (EXP_TABLE_SIZE - 1)];
-  const double tail = table.hi * (z.r + z.p5) + table.lo;
+  return {table.hi, table.hi * (z.r + z.p5) + table.lo, shifted_k_bits};
+}
+
+// The first step, inline, for |zh| < 708, where every result is a normal
+// double. It rounds on the table value's scale and puts the exponent e =
+// (k - j) / 256 into the rounded value's bits (exact, the result being
+// normal).
+inline bool first_exp_step(double zh, double zl, double z_error, double* result) {
+  const FirstExpSum sum = first_exp_sum(zh, zl);
   const double bound = QUICK_EXP_ERROR + 2 * z_error;
-  const double low = table.hi + (tail - bound);
+  const double low = sum.hi + (sum.tail - bound);
   // low <= high always (rounding is monotonic): one comparison.
-  if (low < table.hi + (tail + bound)) return false;
+  if (low < sum.hi + (sum.tail + bound)) return false;
   // The low 52 bits hold k + 2^51, so (k >> 8) << 52 modulo 2^64 steps the
   // exponent field by e, negative e included.
-  const std::uint64_t exponent_step = (shifted_k_bits >> 8) << 52;
+  const std::uint64_t exponent_step = (sum.shifted_k_bits >> 8) << 52;
   std::uint64_t bits;
   std::memcpy(&bits, &low, sizeof bits);
   bits += exponent_step;
