@@ -12,24 +12,50 @@ namespace tavo::cr {
 
 namespace detail {
 
-bool fast_pow(double x, double y, double* result) {
-  const DoubleDouble ln_x = fast_ln(x);
-  // |y ln x - y * ln_x.hi| is far below the margins: e^710 overflows,
-  // e^-746 is below half the least subnormal.
-  const double z_estimate = y * ln_x.hi;
-  if (z_estimate >= 710) {
+namespace {
+// The fast path after ln x and z = y * ln_x.hi (z.hi its rounding, z.lo the
+// rest, exact): e^(y ln x), where y * ln_x.hi alone shows overflow and
+// underflow (|y ln x - y * ln_x.hi| is far below the margins: e^710
+// overflows, e^-746 is below half the least subnormal).
+inline bool exp_of_product(double y, const DoubleDouble& ln_x, const DoubleDouble& z, double* result) {
+  if (z.hi >= 710) {
     *result = std::numeric_limits<double>::infinity();
     return true;
   }
-  if (z_estimate <= -746) {
+  if (z.hi <= -746) {
     *result = 0;
     return true;
   }
-  const DoubleDouble z = two_product(y, ln_x.hi);
   const double z_lo = z.lo + y * ln_x.lo;
   // ln_x's error times |y|, and the roundings of z_lo (under 2^-85).
   const double z_error = (y < 0 ? -y : y) * FAST_LN_ERROR + 0x1p-80;
   return fast_exp(z.hi, z_lo, z_error, result);
+}
+}  // namespace
+
+bool fast_pow_by_splitting(double x, double y, double* result) {
+  const DoubleDouble ln_x = fast_ln(x);
+  return exp_of_product(y, ln_x, two_product(y, ln_x.hi), result);
+}
+
+#if TAVO_CR_FMA_VERSIONS
+__attribute__((target("fma"))) bool fast_pow_by_fma(double x, double y, double* result) {
+  const DoubleDouble ln_x = fast_ln(x);
+  return exp_of_product(y, ln_x, two_product_by_fma(y, ln_x.hi), result);
+}
+
+// Read once as the program starts (before that, and on any other processor,
+// the splitting version runs, with the same results).
+const bool PROCESSOR_HAS_FMA = (__builtin_cpu_init(), __builtin_cpu_supports("fma"));
+
+bool processor_has_fma() { return PROCESSOR_HAS_FMA; }
+#endif
+
+bool fast_pow(double x, double y, double* result) {
+#if TAVO_CR_FMA_VERSIONS
+  if (PROCESSOR_HAS_FMA) return fast_pow_by_fma(x, y, result);
+#endif
+  return fast_pow_by_splitting(x, y, result);
 }
 
 }  // namespace detail

@@ -30,6 +30,8 @@
 //   pow(2, 0.5)       -> NaN (outside the exponents above)
 #pragma once
 
+#include "model/correctly_rounded/double_double.h"  // TAVO_CR_FMA_VERSIONS
+
 namespace tavo::cr {
 
 double pow(double x, double y);
@@ -38,6 +40,17 @@ namespace detail {
 // The fast path alone, for finite x > 0, x != 1, and y in the domain above:
 // false where its rounding test cannot decide.
 bool fast_pow(double x, double y, double* result);
+
+// The fast path with its one exact product y * ln x by Dekker's splitting,
+// and (in the 64-bit x86 builds for Linux, on a processor that has it) by a
+// fused multiply-add, which fast_pow takes where it can: the product is
+// exact either way, the same pair of doubles, so the two give the same
+// bits (the tests run both on every argument). Nothing else fuses.
+bool fast_pow_by_splitting(double x, double y, double* result);
+#if TAVO_CR_FMA_VERSIONS
+bool fast_pow_by_fma(double x, double y, double* result);  // only where processor_has_fma()
+bool processor_has_fma();
+#endif
 }  // namespace detail
 
 }  // namespace tavo::cr

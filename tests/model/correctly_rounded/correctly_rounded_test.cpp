@@ -353,6 +353,20 @@ TEST(CorrectlyRounded, RandomArgumentsOfTheModelsKinds) {
     if (i % 16 == 0 && a.x != 1) {
       EXPECT_TRUE(same_bits(detail::slow_pow(a.x, a.y), pow_expected)) << "slow_pow(" << hex(a.x) << ")";
     }
+    // The fast path by splitting, and by FMA where the processor has it,
+    // whichever pow takes: each right where it decides, the two alike.
+    double by_splitting = 0;
+    const bool splitting_decided = a.x != 1 && detail::fast_pow_by_splitting(a.x, a.y, &by_splitting);
+    if (splitting_decided) {
+      EXPECT_TRUE(same_bits(by_splitting, pow_expected)) << "fast_pow_by_splitting(" << hex(a.x) << ")";
+    }
+#if TAVO_CR_FMA_VERSIONS
+    if (detail::processor_has_fma() && a.x != 1) {
+      double by_fma = 0;
+      EXPECT_EQ(detail::fast_pow_by_fma(a.x, a.y, &by_fma), splitting_decided) << hex(a.x);
+      EXPECT_TRUE(same_bits(by_fma, by_splitting)) << "fast_pow_by_fma(" << hex(a.x) << ")";
+    }
+#endif
   }
 }
 
