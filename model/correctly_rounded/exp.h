@@ -29,8 +29,8 @@
 namespace tavo::cr {
 
 namespace detail {
-// The arguments outside 2^-60 <= |x| < 708: NaN, overflow, underflow,
-// subnormal results, and those nearest 1.
+// The arguments outside |x| < 708: NaN, infinities, overflow, underflow and
+// subnormal results.
 double exp_outside_main_range(double x);
 // The arguments the first step of fast_exp leaves: its second step, then
 // the slow path.

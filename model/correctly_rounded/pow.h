@@ -17,12 +17,15 @@
 //   outside what this function rounds correctly.
 // Overflow gives +inf and underflow +0 or a subnormal rounded once.
 //
-// Ziv's strategy: ln x as a double-double within 2^-68 and e^(y ln x) by
-// exp's fast path (fast_paths.h), its two steps with error bounds of 2^-59
-// and 2^-67 (each plus 2 |y| 2^-68) before the one rounding, each with a
-// rounding test; where neither decides, about 1 call in 10,000 for |y| =
-// 1.055, the slow path in binary fixed point (multiprecision.h), which
-// decides every case. No C library function is called.
+// Ziv's strategy: ln x as a double-double within 2^-68, y ln x with an exact
+// product (Dekker's splitting, or one fused multiply-add where the 64-bit
+// Linux build finds the instruction: the same pair of doubles, so the same
+// bits), and e^(y ln x) by exp's fast path (fast_paths.h), its two steps
+// with error bounds of 2^-59 and 2^-67 (each plus 2 |y| 2^-68) before the
+// one rounding, each with a rounding test; where neither decides, about 1
+// call in 10,000 for |y| = 1.055, the slow path in binary fixed point
+// (multiprecision.h), which decides every case. No C library function is
+// called.
 //
 //   pow(10, 1.055)    -> 0x1.6b341605660a6p+3
 //   pow(42.195, -1.055) -> 0x1.3c0f5eea8ce58p-6
