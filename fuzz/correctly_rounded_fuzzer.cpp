@@ -8,7 +8,8 @@
 //   3: pow(x, y), both any doubles.
 // Every result must have MPFR's correctly rounded bits (a NaN matches any
 // NaN). A y outside the exponents pow rounds correctly (pow.h) must give
-// NaN instead, except where C's pow has 1 (y = 0, x = 1).
+// NaN instead, except where C's pow has 1 (y = 0, x = 1). Where the
+// processor has FMA, pow's fast path by FMA and by splitting must agree.
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -55,6 +56,17 @@ void check_pow(double x, double y) {
     return;
   }
   check(same(ours, tavo::cr::testing::mpfr_pow(x, y)), "pow", x, y, ours, tavo::cr::testing::mpfr_pow(x, y));
+#if TAVO_CR_FMA_VERSIONS
+  // Both versions of the fast path, whichever pow took: the same decision,
+  // the same bits.
+  if (tavo::cr::detail::processor_has_fma() && std::isfinite(x) && x > 0 && x != 1 && in_domain(y)) {
+    double by_fma = 0, by_splitting = 0;
+    const bool fma_decided = tavo::cr::detail::fast_pow_by_fma(x, y, &by_fma);
+    const bool splitting_decided = tavo::cr::detail::fast_pow_by_splitting(x, y, &by_splitting);
+    check(fma_decided == splitting_decided && same(by_fma, by_splitting), "fast_pow_by_fma", x, y, by_fma,
+          by_splitting);
+  }
+#endif
 }
 
 }  // namespace

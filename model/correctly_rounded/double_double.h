@@ -48,4 +48,21 @@ inline DoubleDouble two_product(double a, double b) {
   return {product, error};
 }
 
+// The 64-bit x86 builds for Linux also compile a fast path of pow with
+// its exact product by one fused multiply-add, chosen at run time where the
+// processor has it (pow.h); the 32-bit Windows program and the WebAssembly
+// module keep two_product.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__)) && !defined(_WIN32)
+#define TAVO_CR_FMA_VERSIONS 1
+// The same exact pair as two_product, the rest by one fused multiply-add
+// (exact: a * b - product is a double). Only inside functions compiled for
+// the instruction (target("fma")): anywhere else it does not compile.
+__attribute__((target("fma"), always_inline)) inline DoubleDouble two_product_by_fma(double a, double b) {
+  const double product = a * b;
+  return {product, __builtin_fma(a, b, -product)};
+}
+#else
+#define TAVO_CR_FMA_VERSIONS 0
+#endif
+
 }  // namespace tavo::cr::detail

@@ -22,38 +22,29 @@
 //   exp(709.782712893384)   -> 0x1.fffffffffff2ap+1023
 #pragma once
 
-#include <cstdint>
-#include <cstring>
+#include <cmath>
 
 #include "model/correctly_rounded/fast_paths.h"
 
 namespace tavo::cr {
 
 namespace detail {
-// The arguments outside 2^-60 <= |x| < 708: NaN, overflow, underflow,
-// subnormal results, and those nearest 1.
+// The arguments outside |x| < 708: NaN, infinities, overflow, underflow and
+// subnormal results.
 double exp_outside_main_range(double x);
 // The arguments the first step of fast_exp leaves: its second step, then
 // the slow path.
-double exp_after_first_step(double x, const ExpReduction& reduction);
+double exp_after_first_step(double x);
 }  // namespace detail
 
 // Inline, so that the model's two calls interleave and the common case
 // costs no call.
 inline double exp(double x) {
-  constexpr std::uint64_t SIGN_BIT = std::uint64_t{1} << 63;
-  constexpr std::uint64_t TWO_TO_MINUS_60_BITS = 0x3c30000000000000;  // 0x1p-60
-  constexpr std::uint64_t BITS_OF_708 = 0x4086200000000000;
-  std::uint64_t bits;
-  std::memcpy(&bits, &x, sizeof bits);
-  // One test for 2^-60 <= |x| < 708, where nearly every argument lies.
-  if ((bits & ~SIGN_BIT) - TWO_TO_MINUS_60_BITS >= BITS_OF_708 - TWO_TO_MINUS_60_BITS) {
-    return detail::exp_outside_main_range(x);
-  }
+  // One test for |x| < 708, where nearly every argument lies (NaN fails it).
+  if (!(std::fabs(x) < 708)) return detail::exp_outside_main_range(x);
   double result;
-  detail::ExpReduction reduction;
-  if (detail::first_exp_step(x, 0, 0, &result, &reduction)) return result;
-  return detail::exp_after_first_step(x, reduction);
+  if (detail::first_exp_step(x, 0, 0, &result)) return result;
+  return detail::exp_after_first_step(x);
 }
 
 }  // namespace tavo::cr

@@ -21,12 +21,18 @@ constexpr double ONE_SEVENTH = 0x1.2492492492492p-3;
 }  // namespace
 
 // The error count of the first step, in plain doubles, in absolute terms on
-// the table value's scale [1, 2): |r| < 2^-9.5 (r as below), so the
-// roundings of r (times th), th r, and the tail's two sums are each under
-// 2^-62; the term in r^6 left out is under 2^-65.5; th p5's rounding, p5's
-// own error, T.lo's, T.lo (1 + r)'s and the term T.lo p5 left out are
-// under 2^-68. In all under 2^-59.9; QUICK_EXP_ERROR allows 2^-59.
-// Scaling by 2^exponent, for -960 < exponent < 1024, is exact throughout.
+// the table value's scale [1, 2) (T.hi < 2, |T.lo| <= 2^-53): |r| < 2^-9.5
+// (r as below), s = r + p5 and T.hi s are under 2^-9.5 and 2^-8.5, so
+//   the roundings of r and of s (each under 2^-63, times T.hi), of T.hi s and
+//     of its sum with T.lo (each under 2^-62), and the term T.lo s left out
+//     (under 2^-62.5) come to under 4.71 * 2^-62;
+//   the term in r^6 left out is under 2^-65.7; p5's roundings, its error
+//     from the rounded r, r's own (2^-76) and T.lo's are under 2^-70;
+// in all under 4.81 * 2^-62 (2^-59.7). The rounding test's sums tail - bound
+// and tail + bound each round by under 2^-62 too, which the bound covers as
+// well: 5.81 * 2^-62 (2^-59.5) in all; QUICK_EXP_ERROR allows 2^-59.
+// Putting e into the rounded value's exponent is exact: for |zh| < 708 the
+// result is a normal double.
 //
 // The error count of the second step, in double-double:
 //   r = rh + rl: rh = zh - k STEP_HI is exact (Sterbenz: both have the
@@ -46,8 +52,10 @@ bool accurate_exp(const ExpReduction& z, double z_error, double* result) {
   const double rl = z.rl;
   const double r2 = z.r * z.r;
   const double p = z.p5 + (r2 * r2) * (r2 * INVERSE_FACTORIAL_6);
-  const int exponent = z.exponent;
-  const DoubleDouble& table = EXP2_TABLE[z.j];
+  const int k = static_cast<int>(z.k);
+  const int j = k & (EXP_TABLE_SIZE - 1);
+  const int exponent = (k - j) / EXP_TABLE_SIZE;
+  const DoubleDouble& table = EXP2_TABLE[j];
   const double z_bound = 2 * z_error;
   const DoubleDouble product = two_product(table.hi, rh);
   const DoubleDouble head = fast_two_sum(table.hi, product.hi);
@@ -72,6 +80,11 @@ bool accurate_exp(const ExpReduction& z, double z_error, double* result) {
   if (units_low != shifted.hi + (scaled_tail + scaled_bound)) return false;
   *result = times_power_of_two(units_low - 0x1p52, -1074);
   return true;
+}
+
+bool accurate_exp(double zh, double zl, double z_error, double* result) {
+  std::uint64_t unused;
+  return accurate_exp(reduce_exp_argument(zh, zl, &unused), z_error, result);
 }
 
 // The error count, absolute:

@@ -4,17 +4,17 @@
 // check each path alone.
 //
 // fast_exp: e^(zh + zl) for -746 < zh < 710 and |zl| <= 2^-30, where zh + zl
-// is within z_error of the exact argument. z = (k + j/256) ln 2 + r with
-// |r| <= ln 2 / 512; e^z = 2^k * 2^(j/256) * e^r, the table value a
+// is within z_error of the exact argument. z = (e + j/256) ln 2 + r with
+// |r| <= ln 2 / 512; e^z = 2^e * 2^(j/256) * e^r, the table value T a
 // double-double, e^r - 1 - r by its Taylor polynomial of degree 5, then 6.
-// Two steps: first in plain doubles, within 2^-59.6 of the exact value scaled
-// to [1, 2) before the last rounding, tested with QUICK_EXP_ERROR = 2^-59
-// (plus 2 z_error); where that cannot decide (about 1 in 40, and every
-// result below 2^-959 or above 2^1023), again with th * rh exact in double-double, within
-// 2^-69, tested with FAST_EXP_ERROR = 2^-67 (plus 2 z_error), which leaves
-// about 1 argument in 10,000 undecided (see the counts in fast_paths.cpp and
-// the measured shares in the tests). Subnormal results are rounded once, on
-// their own grid.
+// Two steps: first in plain doubles, for |zh| < 708, within 2^-59.7 of the
+// exact value scaled to [1, 2) before its one rounding, tested with
+// QUICK_EXP_ERROR = 2^-59 (plus 2 z_error); where that cannot decide (about
+// 1 argument in 50, and every |zh| >= 708), again with T.hi * rh exact in
+// double-double, within 2^-69, tested with FAST_EXP_ERROR = 2^-67 (plus 2
+// z_error), which leaves about 1 argument in 10,000 undecided (see the
+// counts in fast_paths.cpp and the measured shares in the tests). Subnormal
+// results are rounded once, on their own grid.
 //
 // fast_ln: ln x for a finite x > 0, as a double-double within
 // FAST_LN_ERROR = 2^-68 of ln x (absolute). x = 2^e m, 1 <= m < 2;
@@ -52,62 +52,79 @@ inline constexpr double INVERSE_FACTORIAL_4 = 0x1.5555555555555p-5;
 inline constexpr double INVERSE_FACTORIAL_5 = 0x1.1111111111111p-7;
 inline constexpr double INVERSE_FACTORIAL_6 = 0x1.6c16c16c16c17p-10;
 
-// z = (256 e + j) ln 2 / 256 + r, r = rh + rl (also as the double r), and
-// p5 = e^r - 1 - r up to the term in r^5.
+// z = k ln 2 / 256 + r, r = rh + rl (also as the double r), and p5 =
+// e^r - 1 - r up to the term in r^5; k = 256 e + j, 0 <= j < 256.
 struct ExpReduction {
   double rh;
   double rl;
   double r;
   double p5;
-  int j;
-  int exponent;
+  double k;
 };
 
-// The second step of fast_exp, out of line.
+// The second step of fast_exp, out of line: for any -746 < zh < 710.
 bool accurate_exp(const ExpReduction& z, double z_error, double* result);
 
-inline double power_of_two(int exponent) {  // -1022 <= exponent <= 1023
-  const std::uint64_t bits = static_cast<std::uint64_t>(exponent + 1023) << 52;
-  double power;
-  std::memcpy(&power, &bits, sizeof power);
-  return power;
-}
-
-// The first step, inline: its error count is in fast_paths.cpp. The
-// exponent goes into the table value before the sums (a power of two,
-// exact for results well inside the normal range), and the rounding test
-// branches beside the result rather than before it.
-inline bool first_exp_step(double zh, double zl, double z_error, double* result, ExpReduction* reduction) {
-  const double k_real = (zh * TABLE_STEPS_PER_LN2 + ROUNDING_SHIFTER) - ROUNDING_SHIFTER;
-  const int k = static_cast<int>(k_real);
-  const int j = k & (EXP_TABLE_SIZE - 1);
-  const int exponent = (k - j) / EXP_TABLE_SIZE;
-  const double rh = zh - k_real * STEP_HI;
-  const double rl = zl - k_real * STEP_LO;
+// The reduction, with the bits of k + 1.5 * 2^52 (whose lowest bits are
+// k's in two's complement) for the first step's table index and exponent.
+// rl = -(k STEP_LO - zl) has the bits of zl - k STEP_LO (rounding to nearest
+// is symmetric), and where zl is 0 the compiler can drop it.
+inline ExpReduction reduce_exp_argument(double zh, double zl, std::uint64_t* shifted_k_bits) {
+  const double shifted_k = zh * TABLE_STEPS_PER_LN2 + ROUNDING_SHIFTER;
+  std::memcpy(shifted_k_bits, &shifted_k, sizeof *shifted_k_bits);
+  const double k = shifted_k - ROUNDING_SHIFTER;
+  const double rh = zh - k * STEP_HI;
+  const double rl = -(k * STEP_LO - zl);
   const double r = rh + rl;
   const double r2 = r * r;
-  // Estrin's scheme: the terms in r^2 and r^3 beside those in r^4 and r^5.
   const double p5 =
-      r2 * (0.5 + r * INVERSE_FACTORIAL_3) + (r2 * r2) * (INVERSE_FACTORIAL_4 + r * INVERSE_FACTORIAL_5);
-  if (exponent > -960 && exponent < 1024) {
-    const DoubleDouble& table = EXP2_TABLE[j];
-    const double power = power_of_two(exponent);
-    const double head = table.hi * power;
-    const double bound = (QUICK_EXP_ERROR + 2 * z_error) * power;
-    const double tail = head * p5 + (head * r + (table.lo + table.lo * r) * power);
-    const double value = head + tail;
-    if (head + (tail - bound) == head + (tail + bound)) {
-      *result = value;
-      return true;
-    }
-  }
-  *reduction = {rh, rl, r, p5, j, exponent};
-  return false;
+      r2 * ((0.5 + r * INVERSE_FACTORIAL_3) + r2 * (INVERSE_FACTORIAL_4 + r * INVERSE_FACTORIAL_5));
+  return {rh, rl, r, p5, k};
 }
 
+// The first step's sum before its one rounding: T.hi + tail, on the table
+// value's scale [1, 2), within 2^-59.7 of e^(zh + zl) / 2^e (its error
+// count is in fast_paths.cpp), and the bits of k + 1.5 * 2^52.
+struct FirstExpSum {
+  double hi;
+  double tail;
+  std::uint64_t shifted_k_bits;
+};
+
+inline FirstExpSum first_exp_sum(double zh, double zl) {
+  std::uint64_t shifted_k_bits;
+  const ExpReduction z = reduce_exp_argument(zh, zl, &shifted_k_bits);
+  const DoubleDouble& table = EXP2_TABLE[shifted_k_bits & (EXP_TABLE_SIZE - 1)];
+  return {table.hi, table.hi * (z.r + z.p5) + table.lo, shifted_k_bits};
+}
+
+// The first step, inline, for |zh| < 708, where every result is a normal
+// double. It rounds on the table value's scale and puts the exponent e =
+// (k - j) / 256 into the rounded value's bits (exact, the result being
+// normal).
+inline bool first_exp_step(double zh, double zl, double z_error, double* result) {
+  const FirstExpSum sum = first_exp_sum(zh, zl);
+  const double bound = QUICK_EXP_ERROR + 2 * z_error;
+  const double low = sum.hi + (sum.tail - bound);
+  // low <= high always (rounding is monotonic): one comparison.
+  if (low < sum.hi + (sum.tail + bound)) return false;
+  // The low 52 bits hold k + 2^51, so (k >> 8) << 52 modulo 2^64 steps the
+  // exponent field by e, negative e included.
+  const std::uint64_t exponent_step = (sum.shifted_k_bits >> 8) << 52;
+  std::uint64_t bits;
+  std::memcpy(&bits, &low, sizeof bits);
+  bits += exponent_step;
+  std::memcpy(result, &bits, sizeof *result);
+  return true;
+}
+
+// The second step alone, reducing the argument again (the first step keeps
+// nothing, so that it holds nothing back from the common case).
+bool accurate_exp(double zh, double zl, double z_error, double* result);
+
 inline bool fast_exp(double zh, double zl, double z_error, double* result) {
-  ExpReduction reduction;
-  return first_exp_step(zh, zl, z_error, result, &reduction) || accurate_exp(reduction, z_error, result);
+  if (zh > -708 && zh < 708 && first_exp_step(zh, zl, z_error, result)) return true;
+  return accurate_exp(zh, zl, z_error, result);
 }
 
 DoubleDouble fast_ln(double x);

@@ -5,6 +5,7 @@
 #include <mpfr.h>
 #include <stdint.h>  // before mpfr.h, for mpfr_get_uj
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -96,6 +97,24 @@ TEST(CorrectlyRounded, ExpSpecialValuesAndEdges) {
       {-1e300, 0},
       {-708.3964185322641, 0x1.000000000007cp-1022},  // near the least normal
       {-708.3964185322642, 0x0.ffffffffffe7cp-1022},
+      // Either side of 708, where the first step's range ends.
+      {707.9999999999999, 0x1.586f6bf260a4p+1021},
+      {708, 0x1.586f6bf260cf1p+1021},
+      {-707.9999999999999, 0x1.7c8ab2288cca4p-1022},
+      {-708, 0x1.7c8ab2288c9abp-1022},
+      // Tiny arguments, which the first step takes as any other.
+      {0x1p-1074, 1},
+      {-0x1p-1074, 1},
+      {0x1p-60, 1},
+      {-0x1p-60, 1},
+      // Next to the midpoints beside 1: 1 + 2^-53 and 1 - 2^-54.
+      {0x1.fffffffffffffp-54, 1},
+      {0x1p-53, 0x1.0000000000001p+0},
+      {-0x1p-54, 1},
+      {-0x1.0000000000001p-54, 0x1.fffffffffffffp-1},
+      // ln 2 / 512, where the table index changes.
+      {0x1.62e42fefa39efp-10, 0x1.0058c86da1c0ap+0},
+      {-0x1.62e42fefa39efp-10, 0x1.ff4eaca4391b6p-1},
   };
   for (const auto& c : cases) {
     EXPECT_TRUE(same_bits(tavo::cr::exp(c.x), c.expected)) << "exp(" << hex(c.x) << ")";
@@ -171,6 +190,46 @@ TEST(CorrectlyRounded, HardCasesRoundAsMpfr) {
         << "pow(" << hex(c.x) << ", " << hex(c.y) << ")";
     EXPECT_TRUE(same_bits(detail::slow_pow(c.x, c.y), c.result)) << "slow_pow(" << hex(c.x) << ")";
   }
+}
+
+// The first step's sum before its rounding, T.hi + tail, against e^z / 2^e
+// in MPFR: for every table index, at both ends of the reduced interval and
+// inside it, over the exponents, with and without a low part zl. The
+// error count in fast_paths.cpp is a worst case, 4.81 * 2^-62; the largest
+// error sampled (3.84 * 2^-62 when written) must stay under it (a mistake
+// in a coefficient, a term or the table's low part shows as 2^-53 or so).
+TEST(CorrectlyRounded, FirstExpStepWithinItsErrorCount) {
+  const double error_count = 4.81 * 0x1p-62;
+  const double step = 0x1.62e42fefa39efp-9;  // ln 2 / 256
+  mpfr_t exact, sum;
+  mpfr_inits2(300, exact, sum, static_cast<mpfr_ptr>(nullptr));
+  double largest_error = 0;
+  ArgumentSource source(2718);
+  for (int j = 0; j < detail::EXP_TABLE_SIZE; ++j) {
+    for (const int e : {-1021, -300, -7, -1, 0, 1, 9, 500, 1020}) {
+      for (const double r_share : {-0.49999, -0.4, -0.25, -0.1, 0.0, 0.1, 0.25, 0.4, 0.49999, 0.5}) {
+        const double zh = (256.0 * e + j + r_share) * step;
+        const double zl = source.uniform() < 0.5 ? 0 : (2 * source.uniform() - 1) * 0x1p-30;
+        if (!(zh > -708 && zh < 708)) continue;
+        const detail::FirstExpSum first = detail::first_exp_sum(zh, zl);
+        const std::int64_t k =
+            static_cast<std::int64_t>(first.shifted_k_bits & ((std::uint64_t{1} << 52) - 1)) -
+            (std::int64_t{1} << 51);
+        const std::int64_t exponent = (k - (k & 255)) / 256;
+        mpfr_set_d(exact, zh, MPFR_RNDN);
+        mpfr_add_d(exact, exact, zl, MPFR_RNDN);  // exact at 300 bits
+        mpfr_exp(exact, exact, MPFR_RNDN);
+        mpfr_div_2si(exact, exact, exponent, MPFR_RNDN);
+        mpfr_set_d(sum, first.hi, MPFR_RNDN);
+        mpfr_add_d(sum, sum, first.tail, MPFR_RNDN);  // exact at 300 bits
+        mpfr_sub(sum, sum, exact, MPFR_RNDN);
+        largest_error = std::max(largest_error, std::fabs(mpfr_get_d(sum, MPFR_RNDN)));
+      }
+    }
+  }
+  mpfr_clears(exact, sum, static_cast<mpfr_ptr>(nullptr));
+  EXPECT_LT(largest_error, error_count) << hex(largest_error);
+  EXPECT_GT(largest_error, 0);  // the sum was measured, not left out
 }
 
 // Each table pair is the double nearest the value and the double nearest
@@ -294,6 +353,20 @@ TEST(CorrectlyRounded, RandomArgumentsOfTheModelsKinds) {
     if (i % 16 == 0 && a.x != 1) {
       EXPECT_TRUE(same_bits(detail::slow_pow(a.x, a.y), pow_expected)) << "slow_pow(" << hex(a.x) << ")";
     }
+    // The fast path by splitting, and by FMA where the processor has it,
+    // whichever pow takes: each right where it decides, the two alike.
+    double by_splitting = 0;
+    const bool splitting_decided = a.x != 1 && detail::fast_pow_by_splitting(a.x, a.y, &by_splitting);
+    if (splitting_decided) {
+      EXPECT_TRUE(same_bits(by_splitting, pow_expected)) << "fast_pow_by_splitting(" << hex(a.x) << ")";
+    }
+#if TAVO_CR_FMA_VERSIONS
+    if (detail::processor_has_fma() && a.x != 1) {
+      double by_fma = 0;
+      EXPECT_EQ(detail::fast_pow_by_fma(a.x, a.y, &by_fma), splitting_decided) << hex(a.x);
+      EXPECT_TRUE(same_bits(by_fma, by_splitting)) << "fast_pow_by_fma(" << hex(a.x) << ")";
+    }
+#endif
   }
 }
 

@@ -1,7 +1,10 @@
 // tavo::cr::exp and tavo::cr::pow against GNU MPFR over random arguments of
 // the model's kinds (model_arguments.h): every result must have MPFR's
-// bits. Also runs the slow path alone on every 256th argument, and counts
-// which path decided each call.
+// bits. Also runs the fast path's second step alone on every argument of
+// exp's main range, both versions of pow's fast path (by FMA, where the
+// processor has it, and by splitting) on every pow argument, and the slow
+// path alone on every 256th argument, and counts which path decided each
+// call.
 //
 //   correctly_rounded_differential COUNT [SEED] -> exit 0 when no result
 //   differs; prints the counts, the paths' shares and the time taken.
@@ -29,6 +32,7 @@ struct Tally {
   long long first_step = 0;  // exp only: the plain-double step decided
   long long fast = 0;        // the fast path decided (both steps)
   long long slow_checked = 0;
+  long long both_versions = 0;  // pow: the fast path by FMA and by splitting
 };
 
 void report_difference(long long& differences, const char* what, double x, double y, double ours,
@@ -58,14 +62,21 @@ int main(int argc, char** argv) {
     if (bits_of(ours) != bits_of(expected))
       report_difference(exp_tally.differences, "exp", x, 0, ours, expected);
     double result;
-    detail::ExpReduction reduction;
     const double size = x < 0 ? -x : x;
     if (size >= 0x1p-60 && size < 708) {  // the main range, where the paths are counted
       ++exp_tally.main_range;
-      if (detail::first_exp_step(x, 0, 0, &result, &reduction)) {
+      // Each step alone too: the second on every argument, not only on
+      // those the first leaves.
+      double accurate;
+      const bool accurate_decided = detail::accurate_exp(x, 0, 0, &accurate);
+      if (accurate_decided && bits_of(accurate) != bits_of(expected))
+        report_difference(exp_tally.differences, "accurate_exp", x, 0, accurate, expected);
+      if (detail::first_exp_step(x, 0, 0, &result)) {
         ++exp_tally.first_step;
         ++exp_tally.fast;
-      } else if (detail::accurate_exp(reduction, 0, &result)) {
+        if (bits_of(result) != bits_of(expected))
+          report_difference(exp_tally.differences, "first_exp_step", x, 0, result, expected);
+      } else if (accurate_decided) {
         ++exp_tally.fast;
       }
     }
@@ -85,6 +96,19 @@ int main(int argc, char** argv) {
     }
     ++pow_tally.main_range;
     if (a.x != 1 && detail::fast_pow(a.x, a.y, &result)) ++pow_tally.fast;
+#if TAVO_CR_FMA_VERSIONS
+    // Both versions of the fast path, whichever pow takes: the same
+    // decision and the same bits.
+    if (detail::processor_has_fma() && a.x != 1) {
+      double by_fma = 0, by_splitting = 0;
+      const bool fma_decided = detail::fast_pow_by_fma(a.x, a.y, &by_fma);
+      const bool splitting_decided = detail::fast_pow_by_splitting(a.x, a.y, &by_splitting);
+      ++pow_tally.both_versions;
+      if (fma_decided != splitting_decided || bits_of(by_fma) != bits_of(by_splitting))
+        report_difference(pow_tally.differences, "fast_pow_by_fma against by splitting", a.x, a.y, by_fma,
+                          by_splitting);
+    }
+#endif
     if (i % 256 == 0 && a.x != 1) {
       ++pow_tally.slow_checked;
       const double slow = detail::slow_pow(a.x, a.y);
@@ -108,12 +132,13 @@ int main(int argc, char** argv) {
               exp_tally.slow_checked);
   std::printf(
       "pow: %lld arguments, %lld differ from MPFR; the fast path decided %.4f%%, the slow path %lld "
-      "(1 in %.0f); the slow path also run alone on %lld\n",
+      "(1 in %.0f); the slow path also run alone on %lld; the fast path by FMA and by splitting "
+      "compared on %lld\n",
       pow_tally.calls, pow_tally.differences, share(pow_tally.fast, pow_tally.calls),
       pow_tally.calls - pow_tally.fast,
       static_cast<double>(pow_tally.calls) /
           static_cast<double>(pow_tally.calls - pow_tally.fast + (pow_tally.calls == pow_tally.fast)),
-      pow_tally.slow_checked);
+      pow_tally.slow_checked, pow_tally.both_versions);
   std::printf("%.1f s\n", seconds);
   return exp_tally.differences == 0 && pow_tally.differences == 0 ? 0 : 1;
 }
