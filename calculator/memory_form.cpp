@@ -149,7 +149,12 @@ void InMemoryForm::list_append(List list, const char* line) {
 }
 
 void InMemoryForm::list_append_of_length(List list, const char* line, std::size_t length) {
-  list_lines(list).emplace_back(line, length);
+  std::vector<std::string>& lines = list_lines(list);
+  // Room for a whole list at its first line: each list is written anew for
+  // every request, and growing it line by line moved its strings four times.
+  constexpr std::size_t LINES_OF_A_LIST = 16;
+  if (lines.empty()) lines.reserve(LINES_OF_A_LIST);
+  lines.emplace_back(line, length);
   ++change_count_;
 }
 
