@@ -7,6 +7,7 @@
 #include "calculator/distance_text.h"
 #include "calculator/form.h"  // FIELD_TEXT_CAPACITY
 #include "numtext/result_text.h"
+#include "numtext/shortest_fixed.h"
 #include "numtext/text_to_number.h"
 #include "request/race_names.h"
 #include "request/record_times.h"
@@ -36,7 +37,7 @@ double calculator_number(const std::string& text) {
 // The number as the calculator read it, or the text typed when no short
 // text says it exactly.
 std::string number_words(const std::string& typed) {
-  const std::string shortest = shortest_number_text(calculator_number(typed));
+  const std::string shortest = shortest_fixed_text(calculator_number(typed));
   return shortest.empty() ? trimmed(typed) : shortest;
 }
 
@@ -135,17 +136,6 @@ const char* typed_field_name(TypedField field) {
       return "Seconds";
     case TypedField::target:
       return "Target";
-  }
-  return "";
-}
-
-std::string shortest_number_text(double value) {
-  if (!std::isfinite(value) || std::fabs(value) >= 1e15) return "";
-  static const char* const FORMATS[] = {"%.0f", "%.1f", "%.2f", "%.3f",  "%.4f",  "%.5f", "%.6f",
-                                        "%.7f", "%.8f", "%.9f", "%.10f", "%.11f", "%.12f"};
-  for (const char* format : FORMATS) {
-    const ResultText text = format_result(format, {value});
-    if (text_to_number(text.text) == value) return text.text;
   }
   return "";
 }

@@ -59,8 +59,4 @@ std::string form_read_as(const FormEntries& entries, std::string* target_words =
 // The field's name as the page labels it: "Distance", "Hours", ...
 const char* typed_field_name(TypedField field);
 
-// The shortest "%.Nf" text (N up to 12) that reads back as `value`; "" when
-// none does (an infinity, or a number too large or too small for it).
-std::string shortest_number_text(double value);
-
 }  // namespace tavo

@@ -158,12 +158,6 @@ TEST(TypedRequest, FormTextsReadAsTheCalculatorReadsThem) {
   }
 }
 
-TEST(TypedRequest, ShortestTexts) {
-  const std::pair<double, const char*> numbers[] = {{10, "10"},  {3.1, "3.1"}, {0.1, "0.1"},
-                                                    {1e-13, ""}, {1e300, ""},  {-2.5, "-2.5"}};
-  for (const auto& [value, text] : numbers) EXPECT_EQ(shortest_number_text(value), text) << value;
-}
-
 TEST(TypedAnswer, RefusalsAndFaultsAsJson) {
   EXPECT_EQ(
       typed_answer_json(typed("5,5", false, "", "25", "", "\xe9", true)),
