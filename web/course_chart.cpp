@@ -28,66 +28,82 @@ double round_step(double span) {
   }
 }
 
-void append_pair(std::string& out, const std::string& a, const std::string& b) {
-  out += "[\"";
-  out += a;
-  out += "\", ";
-  append_json_string(out, b);
-  out += ']';
-}
-
 }  // namespace
 
-std::string course_chart_json(const CourseProfile& profile, const std::vector<double>& rows_km,
-                              const std::vector<std::string>& band, bool in_miles) {
+CourseChart course_chart(const CourseProfile& profile, const std::vector<double>& rows_km,
+                         const std::vector<std::string>& band, bool in_miles) {
+  CourseChart chart;
+  chart.in_miles = in_miles;
   const double unit_km = in_miles ? KM_PER_MILE : 1;
-  const char* const unit = in_miles ? "mi" : "km";
   const std::size_t steps = profile.steps();
   const std::size_t stride = steps / MOST_CHART_POINTS + 1;
-  double low_m = profile.elevation_at_m(0);
-  double high_m = low_m;
-  std::string points;
+  chart.low_m = profile.elevation_at_m(0);
+  chart.high_m = chart.low_m;
   for (std::size_t j = 0;; j += stride) {
     if (j > steps) j = steps;
     const double at_km = j == steps ? profile.race_km : profile.race_km * static_cast<double>(j) / steps;
     const double elevation_m = profile.start_elevation_m + profile.elevation_m[j];
-    low_m = std::fmin(low_m, elevation_m);
-    high_m = std::fmax(high_m, elevation_m);
-    if (!points.empty()) points += ", ";
-    append_pair(points, number("%1.3f", at_km / unit_km), number("%1.1f", elevation_m));
+    chart.low_m = std::fmin(chart.low_m, elevation_m);
+    chart.high_m = std::fmax(chart.high_m, elevation_m);
+    chart.point_distances.push_back(at_km / unit_km);
+    chart.point_elevations_m.push_back(elevation_m);
     if (j == steps) break;
   }
-  std::string out = "{\"unit\": \"";
-  out += unit;
-  out += "\", \"length\": \"" + number("%1.3f", profile.race_km / unit_km) + "\", \"low\": \"" +
-         number("%1.1f", low_m) + "\", \"high\": \"" + number("%1.1f", high_m) + "\", \"points\": [" +
-         points + "], \"x_ticks\": [";
-  const double length = profile.race_km / unit_km;
-  const double x_step = round_step(length);
-  for (double tick = 0; tick <= length; tick = tick + x_step) {
-    if (tick > 0) out += ", ";
-    append_pair(out, number("%1.0f", tick), number("%1.0f", tick) + " " + unit);
+  chart.length = profile.race_km / unit_km;
+  const double x_step = round_step(chart.length);
+  for (double tick = 0; tick <= chart.length; tick = tick + x_step) chart.x_ticks.push_back(tick);
+  const double y_step = round_step(std::fmax(chart.high_m - chart.low_m, 1));
+  for (double tick = std::floor(chart.low_m / y_step) * y_step; tick <= chart.high_m + y_step;
+       tick = tick + y_step) {
+    chart.y_ticks_m.push_back(tick);
+    if (tick >= chart.high_m) break;
   }
-  out += "], \"y_ticks\": [";
-  const double y_step = round_step(std::fmax(high_m - low_m, 1));
-  bool first = true;
-  for (double tick = std::floor(low_m / y_step) * y_step; tick <= high_m + y_step; tick = tick + y_step) {
-    if (!first) out += ", ";
-    first = false;
-    append_pair(out, number("%1.0f", tick), number("%1.0f", tick) + " m");
-    if (tick >= high_m) break;
-  }
-  out += "], \"rows\": [";
   for (std::size_t i = 0; i < rows_km.size() && i + 1 < band.size(); ++i) {
-    if (i > 0) out += ", ";
     std::string label = band[i + 1].substr(0, LABEL_LENGTH);
     label.erase(0, label.find_first_not_of(' '));
     label.erase(label.find_last_not_of(' ') + 1);
-    append_pair(out, number("%1.3f", rows_km[i] / unit_km), label);
-    // Its elevation as a third item: ["1.000", "1 km", "104 m"].
-    out.pop_back();
+    chart.row_distances.push_back(rows_km[i] / unit_km);
+    chart.row_labels.push_back(label);
+    chart.row_elevations_m.push_back(profile.elevation_at_m(rows_km[i]));
+  }
+  return chart;
+}
+
+std::vector<double> course_chart_values(const CourseChart& chart) {
+  std::vector<double> values = {chart.length, chart.low_m, chart.high_m};
+  values.push_back(static_cast<double>(chart.point_distances.size()));
+  for (std::size_t i = 0; i < chart.point_distances.size(); ++i) {
+    values.push_back(chart.point_distances[i]);
+    values.push_back(chart.point_elevations_m[i]);
+  }
+  for (const std::vector<double>* list : {&chart.x_ticks, &chart.y_ticks_m, &chart.row_distances}) {
+    values.push_back(static_cast<double>(list->size()));
+    values.insert(values.end(), list->begin(), list->end());
+  }
+  return values;
+}
+
+std::string course_chart_texts_json(const CourseChart& chart) {
+  const char* const unit = chart.in_miles ? "mi" : "km";
+  std::string out = "{\"unit\": \"";
+  out += unit;
+  out += "\", \"x_ticks\": [";
+  for (std::size_t i = 0; i < chart.x_ticks.size(); ++i) {
+    if (i > 0) out += ", ";
+    append_json_string(out, number("%1.0f", chart.x_ticks[i]) + " " + unit);
+  }
+  out += "], \"y_ticks\": [";
+  for (std::size_t i = 0; i < chart.y_ticks_m.size(); ++i) {
+    if (i > 0) out += ", ";
+    append_json_string(out, number("%1.0f", chart.y_ticks_m[i]) + " m");
+  }
+  out += "], \"rows\": [";
+  for (std::size_t i = 0; i < chart.row_labels.size(); ++i) {
+    if (i > 0) out += ", ";
+    out += '[';
+    append_json_string(out, chart.row_labels[i]);
     out += ", ";
-    append_json_string(out, number("%1.0f", profile.elevation_at_m(rows_km[i])) + " m");
+    append_json_string(out, number("%1.0f", chart.row_elevations_m[i]) + " m");
     out += ']';
   }
   out += "]}";

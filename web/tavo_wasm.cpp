@@ -22,6 +22,7 @@ tavo::FormEntries entries;
 // The values of the last answer: the chart plots them.
 tavo::CalculatorAnswer calculated;
 double chart_values[tavo::web::CHART_VALUE_COUNT];
+std::vector<double> course_chart_values(1, 0);
 // The pace axis's values: their count, then each in minutes.
 std::vector<double> tick_minutes;
 std::string answer;
@@ -119,12 +120,21 @@ EMSCRIPTEN_KEEPALIVE const char* tavo_calculate_extras(int distance_in_miles, in
 EMSCRIPTEN_KEEPALIVE const char* tavo_course_chart() {
   if (!last_extras.course_profile) {
     answer = "null";
+    course_chart_values.assign(1, 0);
   } else {
-    answer = tavo::web::course_chart_json(*last_extras.course_profile, last_extras.course_rows_km,
-                                          last_extras.band, last_band_in_miles);
+    const tavo::web::CourseChart chart = tavo::web::course_chart(
+        *last_extras.course_profile, last_extras.course_rows_km, last_extras.band, last_band_in_miles);
+    answer = tavo::web::course_chart_texts_json(chart);
+    const std::vector<double> values = tavo::web::course_chart_values(chart);
+    course_chart_values.assign(1, static_cast<double>(values.size()));
+    course_chart_values.insert(course_chart_values.end(), values.begin(), values.end());
   }
   return answer.c_str();
 }
+
+// The numbers of the chart tavo_course_chart last gave the texts of
+// (web/course_chart.h), read by the page as doubles: their count first.
+EMSCRIPTEN_KEEPALIVE const double* tavo_course_chart_values() { return course_chart_values.data(); }
 
 // web/chart_points.h's values of the last answer of tavo_calculate or
 // tavo_calculate_typed, read by the page as doubles.

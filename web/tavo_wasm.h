@@ -64,6 +64,9 @@ char* tavo_extra_buffer(int option, std::size_t length);
 const char* tavo_calculate_extras(int distance_in_miles, int target_in_miles, int splits, int band);
 
 // The last tavo_calculate_extras's course as the page charts it
-// (web/course_chart.h), or null without one; valid until the next call.
+// (web/course_chart.h): its texts, or null without one; valid until the
+// next call. Then the same chart's numbers, their count first (0 without a
+// course), in course_chart_values's order.
 const char* tavo_course_chart();
+const double* tavo_course_chart_values();
 }

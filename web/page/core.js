@@ -103,9 +103,23 @@ export async function loadCore(moduleOptions = {}) {
       return { races: points.slice(0, 8), target: points[8], race: points[9], training };
     },
     // The last calculateWithExtras's course as its profile chart draws it
-    // (web/course_chart.h), or null.
+    // (web/course_chart.h), or null: its numbers as the module computed
+    // them, beside the texts to show.
     courseChart() {
-      return JSON.parse(readAnswer(core._tavo_course_chart()));
+      const texts = JSON.parse(readAnswer(core._tavo_course_chart()));
+      if (!texts) return null;
+      const start = core._tavo_course_chart_values();
+      const count = new Float64Array(core.HEAPU8.buffer, start, 1)[0];
+      const values = new Float64Array(core.HEAPU8.buffer, start + 8, count);
+      let at = 0;
+      const next = () => values[at++];
+      const take = (n) => Array.from(values.subarray(at, (at += n)));
+      const [length, low, high] = [next(), next(), next()];
+      const points = Array.from({ length: next() }, () => [next(), next()]);
+      const xTicks = take(next()).map((value, i) => [value, texts.x_ticks[i]]);
+      const yTicks = take(next()).map((value, i) => [value, texts.y_ticks[i]]);
+      const rows = take(next()).map((distance, i) => [distance, ...texts.rows[i]]);
+      return { unit: texts.unit, length, low, high, points, x_ticks: xTicks, y_ticks: yTicks, rows };
     },
     // Round paces for the chart's axis from the fastest to the slowest (in
     // minutes), as the calculator writes them: ["6:00", "6:30", ...].

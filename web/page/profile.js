@@ -1,8 +1,8 @@
 // The course's elevation profile: the module's smoothed profile
 // (web/course_chart.h) drawn as an SVG at the width it is shown at, its
 // axes' values and the band's rows marked, each mark's label and elevation
-// shown on a tap, a click or the keyboard. Every text is the module's; the
-// page only places its values on the drawing.
+// shown on a tap, a click or the keyboard. Every text is the module's, and
+// so is every number: the page only places the numbers on the drawing.
 const SVG = 'http://www.w3.org/2000/svg';
 const HEIGHT = 200;
 const MARGIN = { left: 52, right: 12, top: 12, bottom: 34 };
@@ -22,14 +22,14 @@ export function drawProfile(svg, chart, valueLine) {
   svg.setAttribute('width', width);
   svg.setAttribute('height', HEIGHT);
   svg.replaceChildren();
-  const length = Number(chart.length);
-  const ticks = chart.y_ticks.map(([value]) => Number(value));
-  const low = Math.min(Number(chart.low), ...ticks);
-  const high = Math.max(Number(chart.high), ...ticks, low + 1);
+  const { length } = chart;
+  const ticks = chart.y_ticks.map(([value]) => value);
+  const low = Math.min(chart.low, ...ticks);
+  const high = Math.max(chart.high, ...ticks, low + 1);
   const plotWidth = width - MARGIN.left - MARGIN.right;
   const plotHeight = HEIGHT - MARGIN.top - MARGIN.bottom;
-  const x = (distance) => MARGIN.left + (Number(distance) / length) * plotWidth;
-  const y = (metres) => MARGIN.top + ((high - Number(metres)) / (high - low)) * plotHeight;
+  const x = (distance) => MARGIN.left + (distance / length) * plotWidth;
+  const y = (metres) => MARGIN.top + ((high - metres) / (high - low)) * plotHeight;
   const bottom = MARGIN.top + plotHeight;
 
   for (const [value, text] of chart.y_ticks) {
