@@ -37,6 +37,8 @@ let core = null;
 // The module, loaded once; after a failure, loaded again at the next
 // Calculate, and the failure said again if it fails again.
 let coreLoading = null;
+// Calculations shown so far, also written on the results for the tests.
+let calculations = 0;
 function loadedCore() {
   coreLoading ??= loadCore().then(
     (loaded) => {
@@ -188,8 +190,9 @@ async function calculate() {
 
 function countCalculation() {
   const results = byId('results');
-  results.dataset.calculations = Number(results.dataset.calculations) + 1;
-  if (results.dataset.calculations === '1') performance.mark('first-result');
+  calculations += 1;
+  results.dataset.calculations = calculations;
+  if (calculations === 1) performance.mark('first-result');
 }
 
 // A link the page cannot read as it stands: its fields filled as far as

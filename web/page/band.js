@@ -20,6 +20,8 @@ const status = byId('race-day-status');
 let core = null;
 let lastRequest = null;
 let course = null; // { name, points } of the course read
+// Race day's updates so far, also written on its section for the tests.
+let updates = 0;
 
 // The batch keys the options ask for: the band always, the splits when
 // ticked, a goal, distances and the day's conditions when typed.
@@ -84,7 +86,8 @@ function update() {
   show('band', answer.band);
   show('session-splits', answer.splits);
   show('other-distances', answer.distances);
-  section.dataset.updates = Number(section.dataset.updates ?? 0) + 1;
+  updates += 1;
+  section.dataset.updates = updates;
   // One short line for a screen reader, not the band's rows.
   news.textContent = '';
   setTimeout(() => {
