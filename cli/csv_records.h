@@ -72,7 +72,7 @@ class OnCsvRecord {
  public:
   template <typename Callable,
             typename = std::enable_if_t<!std::is_same_v<std::decay_t<Callable>, OnCsvRecord>>>
-  OnCsvRecord(Callable&& callable)  // NOLINT(google-explicit-constructor): passed as a lambda
+  OnCsvRecord(Callable&& callable)  // implicit: callers pass a lambda as it is
       : callable_(const_cast<void*>(static_cast<const void*>(&callable))),
         call_([](void* callable, const CsvRecord& record) -> bool {
           return (*static_cast<std::remove_reference_t<Callable>*>(callable))(record);
