@@ -23,9 +23,9 @@ void* realloc_within_limit(void* buffer, std::size_t size) {
 int is_no_space(unsigned char) { return 0; }
 
 struct Reader {
-  explicit Reader(const std::function<bool(const CsvRecord&)>& on_record) : on_record(on_record) {}
+  explicit Reader(OnCsvRecord on_record) : on_record(on_record) {}
 
-  const std::function<bool(const CsvRecord&)>& on_record;
+  OnCsvRecord on_record;
   // The record's cells: views of `owned`, libcsv's cells copied (a deque:
   // its strings stay where they are as it grows).
   std::vector<std::string_view> cells;
@@ -191,7 +191,7 @@ char header_separator(std::string_view text) {
   return ',';
 }
 
-CsvReading read_csv(ByteInput& in, const std::function<bool(const CsvRecord& record)>& on_record) {
+CsvReading read_csv(ByteInput& in, OnCsvRecord on_record) {
   CsvReading reading;
   csv_parser parser;
   if (csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI) != 0) {

@@ -29,10 +29,10 @@
 #pragma once
 
 #include <cstddef>
-#include <functional>
 #include <istream>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "cli/byte_stream.h"
@@ -64,10 +64,31 @@ struct CsvReading {
   std::string error;
 };
 
+// Whatever read_csv calls for each record: a reference to the caller's
+// callable and a function that calls it, which read_csv never keeps beyond
+// its run (a std::function's copy and its machinery cost the web page's
+// module bytes for nothing).
+class OnCsvRecord {
+ public:
+  template <typename Callable,
+            typename = std::enable_if_t<!std::is_same_v<std::decay_t<Callable>, OnCsvRecord>>>
+  OnCsvRecord(Callable&& callable)  // implicit: callers pass a lambda as it is
+      : callable_(const_cast<void*>(static_cast<const void*>(&callable))),
+        call_([](void* callable, const CsvRecord& record) -> bool {
+          return (*static_cast<std::remove_reference_t<Callable>*>(callable))(record);
+        }) {}
+
+  bool operator()(const CsvRecord& record) const { return call_(callable_, record); }
+
+ private:
+  void* callable_;
+  bool (*call_)(void* callable, const CsvRecord& record);
+};
+
 // Calls `on_record` for each record in order, until the input ends, an error
 // stops the reading, or `on_record` returns false.
-CsvReading read_csv(ByteInput& in, const std::function<bool(const CsvRecord& record)>& on_record);
-inline CsvReading read_csv(std::istream& in, const std::function<bool(const CsvRecord& record)>& on_record) {
+CsvReading read_csv(ByteInput& in, OnCsvRecord on_record);
+inline CsvReading read_csv(std::istream& in, OnCsvRecord on_record) {
   IstreamBytes bytes(in);
   return read_csv(bytes, on_record);
 }

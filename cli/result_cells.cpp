@@ -55,16 +55,27 @@ void append_track_pace(std::string& cell, const TrainingPaces& paces, double Tra
   append(cell, format_result(TRACK_PACE, {paces.*sec_per_400m}));
 }
 
-ResultColumn training_column(const char* name, WholeSecondPace TrainingPaces::*pace) {
-  return {name, [pace](const Answer& answer, std::string& cell) {
-            append_training_pace(cell, answer.values.training, pace);
-          }};
+// The training paces of the columns, in order.
+constexpr WholeSecondPace TrainingPaces::*TRAINING_PACES[] = {
+    &TrainingPaces::easy_per_mile, &TrainingPaces::easy_per_km, &TrainingPaces::threshold_per_mile,
+    &TrainingPaces::threshold_per_km};
+constexpr double TrainingPaces::*TRACK_PACES[] = {&TrainingPaces::interval_sec_per_400m,
+                                                  &TrainingPaces::reps_sec_per_400m};
+
+ResultColumn training_column(const char* name, std::size_t pace) {
+  return {name,
+          [](const Answer& answer, std::size_t which, std::string& cell) {
+            append_training_pace(cell, answer.values.training, TRAINING_PACES[which]);
+          },
+          pace};
 }
 
-ResultColumn track_column(const char* name, double TrainingPaces::*sec_per_400m) {
-  return {name, [sec_per_400m](const Answer& answer, std::string& cell) {
-            append_track_pace(cell, answer.values.training, sec_per_400m);
-          }};
+ResultColumn track_column(const char* name, std::size_t pace) {
+  return {name,
+          [](const Answer& answer, std::size_t which, std::string& cell) {
+            append_track_pace(cell, answer.values.training, TRACK_PACES[which]);
+          },
+          pace};
 }
 
 // The splits' columns, named by a prefix a section and the row's own name,
@@ -116,22 +127,22 @@ void append_band(std::string& cell, const std::vector<std::string>& lines) {
 
 std::vector<ResultColumn> standard_result_columns() {
   std::vector<ResultColumn> columns = {
-      {"tavo", [](const Answer& answer,
+      {"tavo", [](const Answer& answer, std::size_t,
                   std::string& cell) { append(cell, format_result(INDEX, {answer.values.index})); }},
-      {"pace_per_mile",
-       [](const Answer& answer, std::string& cell) { append_race_pace(cell, answer.values.per_mile); }},
-      {"pace_per_km",
-       [](const Answer& answer, std::string& cell) { append_race_pace(cell, answer.values.per_km); }},
-      training_column("easy_per_mile", &TrainingPaces::easy_per_mile),
-      training_column("easy_per_km", &TrainingPaces::easy_per_km),
-      training_column("threshold_per_mile", &TrainingPaces::threshold_per_mile),
-      training_column("threshold_per_km", &TrainingPaces::threshold_per_km),
-      track_column("interval_per_400m", &TrainingPaces::interval_sec_per_400m),
-      track_column("reps_per_400m", &TrainingPaces::reps_sec_per_400m),
+      {"pace_per_mile", [](const Answer& answer, std::size_t,
+                           std::string& cell) { append_race_pace(cell, answer.values.per_mile); }},
+      {"pace_per_km", [](const Answer& answer, std::size_t,
+                         std::string& cell) { append_race_pace(cell, answer.values.per_km); }},
+      training_column("easy_per_mile", 0),
+      training_column("easy_per_km", 1),
+      training_column("threshold_per_mile", 2),
+      training_column("threshold_per_km", 3),
+      track_column("interval_per_400m", 0),
+      track_column("reps_per_400m", 1),
       // No target, or no prediction for it: an empty cell, as the dialog's
       // single space.
       {"target_time",
-       [](const Answer& answer, std::string& cell) {
+       [](const Answer& answer, std::size_t, std::string& cell) {
          if (answer.values.target.shown.form != SplitTime::NO_TIME)
            append_time(cell, answer.values.target.shown);
        }},
@@ -140,9 +151,11 @@ std::vector<ResultColumn> standard_result_columns() {
                                                      "10km",  "15km", "half", "marathon"};
   static_assert(std::size(EQUIVALENT_NAMES) == EQUIVALENT_COUNT);
   for (std::size_t i = 0; i < EQUIVALENT_COUNT; ++i) {
-    columns.push_back({EQUIVALENT_NAMES[i], [i](const Answer& answer, std::string& cell) {
-                         append_time(cell, answer.values.equivalents[i].shown);
-                       }});
+    columns.push_back({EQUIVALENT_NAMES[i],
+                       [](const Answer& answer, std::size_t which, std::string& cell) {
+                         append_time(cell, answer.values.equivalents[which].shown);
+                       },
+                       i});
   }
   return columns;
 }
@@ -152,7 +165,8 @@ std::vector<ResultColumn> extra_result_columns(const ExtraRequest& extras) {
   if (extras.splits) {
     std::size_t row = 0;
     for (const std::string& name : split_column_names()) {
-      columns.push_back({name, [row](const Answer& answer, std::string& cell) {
+      columns.push_back({name,
+                         [](const Answer& answer, std::size_t row, std::string& cell) {
                            // The row-th split row that is not a heading.
                            std::size_t seen = 0;
                            for (const SplitRow& split : answer.extras.split_rows) {
@@ -164,22 +178,26 @@ std::vector<ResultColumn> extra_result_columns(const ExtraRequest& extras) {
                              }
                              return;
                            }
-                         }});
+                         },
+                         row});
       ++row;
     }
   }
   for (std::size_t i = 0; i < extras.distances.size(); ++i) {
-    columns.push_back({extras.distances[i].label, [i](const Answer& answer, std::string& cell) {
+    columns.push_back({extras.distances[i].label,
+                       [](const Answer& answer, std::size_t which, std::string& cell) {
                          const std::vector<double>& times = answer.extras.distance_times_min;
-                         if (i < times.size()) append_time(cell, split_time(times[i]));
-                       }});
+                         if (which < times.size()) append_time(cell, split_time(times[which]));
+                       },
+                       i});
   }
   if (extras.band) {
-    columns.push_back(
-        {"band", [](const Answer& answer, std::string& cell) { append_band(cell, answer.extras.band); }});
+    columns.push_back({"band", [](const Answer& answer, std::size_t, std::string& cell) {
+                         append_band(cell, answer.extras.band);
+                       }});
   }
   if (extras.course) {
-    columns.push_back({"course", [](const Answer& answer, std::string& cell) {
+    columns.push_back({"course", [](const Answer& answer, std::size_t, std::string& cell) {
                          for (const std::string& line : answer.extras.course) {
                            if (!cell.empty()) cell += "; ";
                            cell += line;

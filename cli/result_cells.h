@@ -13,7 +13,7 @@
 //   no training speed           -> easy_per_mile "--:--", interval_per_400m "--.-"
 #pragma once
 
-#include <functional>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -23,8 +23,14 @@ namespace tavo::cli {
 
 struct ResultColumn {
   std::string name;
-  // Writes the cell of an answer that was not stopped into `cell`, empty.
-  std::function<void(const Answer& answer, std::string& cell)> write;
+  // Writes the cell of an answer that was not stopped into `cell`, empty;
+  // `which` tells the columns one function writes apart (an equivalent, a
+  // split row, a chosen distance). A plain function, not a std::function:
+  // no copy of a callable per column in the module.
+  void (*write_cell)(const Answer& answer, std::size_t which, std::string& cell);
+  std::size_t which = 0;
+
+  void write(const Answer& answer, std::string& cell) const { write_cell(answer, which, cell); }
 };
 
 // tavo, both race paces, the six training paces, the target time and the
