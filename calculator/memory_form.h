@@ -95,7 +95,11 @@ class InMemoryForm : public Form {
   // Everything shown, moved out: the form is spent afterwards.
   ShownResults take_shown() &&;
 
-  std::function<void(const char* text)> on_warning;
+  // Hears each warning as it is shown: a plain function, as every caller's
+  // listener keeps nothing (a std::function's machinery cost the web page's
+  // module bytes for nothing).
+  using WarningListener = void (*)(const char* text);
+  WarningListener on_warning = nullptr;
 
   // Form
   void read_text(TextField field, char (&text)[FIELD_TEXT_CAPACITY]) override;

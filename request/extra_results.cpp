@@ -111,7 +111,7 @@ bool read_extra_texts(const ExtraTexts& texts, ExtraRequest& extras, std::string
 }
 
 void extra_results(const ExtraRequest& request, const AcceptedRequest* accepted, ExtraResults& results,
-                   const std::function<void(const char* text)>& on_warning) {
+                   InMemoryForm::WarningListener on_warning) {
   results.distance_warnings.clear();
   results.course.clear();
   results.course_error.clear();
@@ -180,7 +180,7 @@ void extra_results(const ExtraRequest& request, const AcceptedRequest* accepted,
 }
 
 ExtraResults extra_results(const ExtraRequest& request, const AcceptedRequest* accepted,
-                           const std::function<void(const char* text)>& on_warning) {
+                           InMemoryForm::WarningListener on_warning) {
   ExtraResults results;
   extra_results(request, accepted, results, on_warning);
   return results;

@@ -70,11 +70,11 @@ inline constexpr char NO_BAND_FOR_A_DROPPED_TARGET[] =
 // (`accepted` null). `on_warning`, when set, hears each warning as it is
 // raised.
 ExtraResults extra_results(const ExtraRequest& request, const AcceptedRequest* accepted,
-                           const std::function<void(const char* text)>& on_warning = nullptr);
+                           InMemoryForm::WarningListener on_warning = nullptr);
 
 // The same texts written over `results`. Lists not asked for are left empty.
 void extra_results(const ExtraRequest& request, const AcceptedRequest* accepted, ExtraResults& results,
-                   const std::function<void(const char* text)>& on_warning = nullptr);
+                   InMemoryForm::WarningListener on_warning = nullptr);
 
 // The answer as answer_json writes it, with the keys of the extras asked
 // for after all of its own.

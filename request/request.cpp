@@ -7,7 +7,7 @@
 
 namespace tavo {
 
-Answer run_request(const Request& request, const std::function<void(const char* text)>& on_warning,
+Answer run_request(const Request& request, InMemoryForm::WarningListener on_warning,
                    const ExtraRequest& extras, AcceptedRequest* accepted_out) {
   InMemoryForm form;
   form.on_warning = on_warning;

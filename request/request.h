@@ -76,7 +76,7 @@ struct Answer : ShownResults {
 // `on_warning`, when set, hears each warning at the moment it is shown.
 // `accepted`, when given, receives the values of a request that passed its
 // checks (as answer.values.accepted holds them).
-Answer run_request(const Request& request, const std::function<void(const char* text)>& on_warning = nullptr,
+Answer run_request(const Request& request, InMemoryForm::WarningListener on_warning = nullptr,
                    const ExtraRequest& extras = {}, AcceptedRequest* accepted = nullptr);
 
 }  // namespace tavo

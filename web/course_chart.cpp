@@ -30,84 +30,74 @@ double round_step(double span) {
 
 }  // namespace
 
-CourseChart course_chart(const CourseProfile& profile, const std::vector<double>& rows_km,
-                         const std::vector<std::string>& band, bool in_miles) {
-  CourseChart chart;
-  chart.in_miles = in_miles;
+void course_chart(const CourseProfile& profile, const std::vector<double>& rows_km,
+                  const std::vector<std::string>& band, bool in_miles, std::vector<double>& values,
+                  std::string& texts) {
   const double unit_km = in_miles ? KM_PER_MILE : 1;
+  const char* const unit = in_miles ? "mi" : "km";
   const std::size_t steps = profile.steps();
   const std::size_t stride = steps / MOST_CHART_POINTS + 1;
-  chart.low_m = profile.elevation_at_m(0);
-  chart.high_m = chart.low_m;
+  const double length = profile.race_km / unit_km;
+  // The count of values, the length, low and high, then the points' count.
+  values.assign(5, 0);
+  values[1] = length;
+  double low_m = profile.elevation_at_m(0);
+  double high_m = low_m;
   for (std::size_t j = 0;; j += stride) {
     if (j > steps) j = steps;
     const double at_km = j == steps ? profile.race_km : profile.race_km * static_cast<double>(j) / steps;
     const double elevation_m = profile.start_elevation_m + profile.elevation_m[j];
-    chart.low_m = std::fmin(chart.low_m, elevation_m);
-    chart.high_m = std::fmax(chart.high_m, elevation_m);
-    chart.point_distances.push_back(at_km / unit_km);
-    chart.point_elevations_m.push_back(elevation_m);
+    low_m = std::fmin(low_m, elevation_m);
+    high_m = std::fmax(high_m, elevation_m);
+    values.push_back(at_km / unit_km);
+    values.push_back(elevation_m);
+    values[4] += 1;
     if (j == steps) break;
   }
-  chart.length = profile.race_km / unit_km;
-  const double x_step = round_step(chart.length);
-  for (double tick = 0; tick <= chart.length; tick = tick + x_step) chart.x_ticks.push_back(tick);
-  const double y_step = round_step(std::fmax(chart.high_m - chart.low_m, 1));
-  for (double tick = std::floor(chart.low_m / y_step) * y_step; tick <= chart.high_m + y_step;
-       tick = tick + y_step) {
-    chart.y_ticks_m.push_back(tick);
-    if (tick >= chart.high_m) break;
+  values[2] = low_m;
+  values[3] = high_m;
+  // Each list's count, then its values; the texts beside them.
+  std::size_t count_at = values.size();
+  values.push_back(0);
+  texts = "{\"unit\": \"";
+  texts += unit;
+  texts += "\", \"x_ticks\": [";
+  const double x_step = round_step(length);
+  for (double tick = 0; tick <= length; tick = tick + x_step) {
+    if (values[count_at] > 0) texts += ", ";
+    values[count_at] += 1;
+    values.push_back(tick);
+    append_json_string(texts, number("%1.0f", tick) + " " + unit);
   }
+  count_at = values.size();
+  values.push_back(0);
+  texts += "], \"y_ticks\": [";
+  const double y_step = round_step(std::fmax(high_m - low_m, 1));
+  for (double tick = std::floor(low_m / y_step) * y_step; tick <= high_m + y_step; tick = tick + y_step) {
+    if (values[count_at] > 0) texts += ", ";
+    values[count_at] += 1;
+    values.push_back(tick);
+    append_json_string(texts, number("%1.0f", tick) + " m");
+    if (tick >= high_m) break;
+  }
+  count_at = values.size();
+  values.push_back(0);
+  texts += "], \"rows\": [";
   for (std::size_t i = 0; i < rows_km.size() && i + 1 < band.size(); ++i) {
+    if (i > 0) texts += ", ";
+    values[count_at] += 1;
+    values.push_back(rows_km[i] / unit_km);
     std::string label = band[i + 1].substr(0, LABEL_LENGTH);
     label.erase(0, label.find_first_not_of(' '));
     label.erase(label.find_last_not_of(' ') + 1);
-    chart.row_distances.push_back(rows_km[i] / unit_km);
-    chart.row_labels.push_back(label);
-    chart.row_elevations_m.push_back(profile.elevation_at_m(rows_km[i]));
+    texts += '[';
+    append_json_string(texts, label);
+    texts += ", ";
+    append_json_string(texts, number("%1.0f", profile.elevation_at_m(rows_km[i])) + " m");
+    texts += ']';
   }
-  return chart;
-}
-
-std::vector<double> course_chart_values(const CourseChart& chart) {
-  std::vector<double> values = {chart.length, chart.low_m, chart.high_m};
-  values.push_back(static_cast<double>(chart.point_distances.size()));
-  for (std::size_t i = 0; i < chart.point_distances.size(); ++i) {
-    values.push_back(chart.point_distances[i]);
-    values.push_back(chart.point_elevations_m[i]);
-  }
-  for (const std::vector<double>* list : {&chart.x_ticks, &chart.y_ticks_m, &chart.row_distances}) {
-    values.push_back(static_cast<double>(list->size()));
-    values.insert(values.end(), list->begin(), list->end());
-  }
-  return values;
-}
-
-std::string course_chart_texts_json(const CourseChart& chart) {
-  const char* const unit = chart.in_miles ? "mi" : "km";
-  std::string out = "{\"unit\": \"";
-  out += unit;
-  out += "\", \"x_ticks\": [";
-  for (std::size_t i = 0; i < chart.x_ticks.size(); ++i) {
-    if (i > 0) out += ", ";
-    append_json_string(out, number("%1.0f", chart.x_ticks[i]) + " " + unit);
-  }
-  out += "], \"y_ticks\": [";
-  for (std::size_t i = 0; i < chart.y_ticks_m.size(); ++i) {
-    if (i > 0) out += ", ";
-    append_json_string(out, number("%1.0f", chart.y_ticks_m[i]) + " m");
-  }
-  out += "], \"rows\": [";
-  for (std::size_t i = 0; i < chart.row_labels.size(); ++i) {
-    if (i > 0) out += ", ";
-    out += '[';
-    append_json_string(out, chart.row_labels[i]);
-    out += ", ";
-    append_json_string(out, number("%1.0f", chart.row_elevations_m[i]) + " m");
-    out += ']';
-  }
-  out += "]}";
-  return out;
+  texts += "]}";
+  values[0] = static_cast<double>(values.size() - 1);
 }
 
 }  // namespace tavo::web

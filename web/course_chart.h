@@ -3,9 +3,9 @@
 // round axis values, and the band's rows in their places, labelled as the
 // band labels them, with their elevations. Distances in the band's unit
 // (km or miles), elevations in metres. The page gets the numbers as
-// numbers (course_chart_values, doubles it places on its drawing) and the
-// texts as texts (course_chart_texts_json, which it shows as written): no
-// number is read back out of a text.
+// numbers (doubles it places on its drawing) and the
+// texts as texts (JSON, which it shows as written): no number is read back
+// out of a text.
 //
 //   a 10 km course from 100 to 180 m, rows at 1, ..., 10 km ->
 //     values {10, 100, 180, n, 0, 100, ..., 6, 0, 2, ..., 5, 100, 120, ..., 10, 1, 2, ...}
@@ -23,33 +23,16 @@ namespace tavo::web {
 
 inline constexpr std::size_t MOST_CHART_POINTS = 600;
 
-struct CourseChart {
-  bool in_miles = false;
-  double length = 0;  // the race, in the unit
-  double low_m = 0;   // the profile's lowest and highest elevations shown
-  double high_m = 0;
-  std::vector<double> point_distances;  // in the unit
-  std::vector<double> point_elevations_m;
-  std::vector<double> x_ticks;  // in the unit
-  std::vector<double> y_ticks_m;
-  std::vector<double> row_distances;  // in the unit
-  std::vector<std::string> row_labels;
-  std::vector<double> row_elevations_m;
-};
-
 // `band` is the band's lines, its heading first: row i's label is the
-// first eight characters of line i + 1, trimmed.
-CourseChart course_chart(const CourseProfile& profile, const std::vector<double>& rows_km,
-                         const std::vector<std::string>& band, bool in_miles);
-
-// The numbers, in this order: length, low, high; the count of points, then
-// each point's distance and elevation; the count of x ticks and their
-// values; the count of y ticks and their values; the count of rows and
-// their distances.
-std::vector<double> course_chart_values(const CourseChart& chart);
-
-// The texts: {"unit": ..., "x_ticks": [...], "y_ticks": [...], "rows": [[label, elevation], ...]},
+// first eight characters of line i + 1, trimmed. `values` gets the numbers,
+// their count first, then in this order: length, low, high; the count of
+// points, then each point's distance and elevation; the count of x ticks
+// and their values; the count of y ticks and their values; the count of
+// rows and their distances. `texts` gets
+// {"unit": ..., "x_ticks": [...], "y_ticks": [...], "rows": [[label, elevation], ...]},
 // in the order of the values.
-std::string course_chart_texts_json(const CourseChart& chart);
+void course_chart(const CourseProfile& profile, const std::vector<double>& rows_km,
+                  const std::vector<std::string>& band, bool in_miles, std::vector<double>& values,
+                  std::string& texts);
 
 }  // namespace tavo::web

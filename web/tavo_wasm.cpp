@@ -122,12 +122,8 @@ EMSCRIPTEN_KEEPALIVE const char* tavo_course_chart() {
     answer = "null";
     course_chart_values.assign(1, 0);
   } else {
-    const tavo::web::CourseChart chart = tavo::web::course_chart(
-        *last_extras.course_profile, last_extras.course_rows_km, last_extras.band, last_band_in_miles);
-    answer = tavo::web::course_chart_texts_json(chart);
-    const std::vector<double> values = tavo::web::course_chart_values(chart);
-    course_chart_values.assign(1, static_cast<double>(values.size()));
-    course_chart_values.insert(course_chart_values.end(), values.begin(), values.end());
+    tavo::web::course_chart(*last_extras.course_profile, last_extras.course_rows_km, last_extras.band,
+                            last_band_in_miles, course_chart_values, answer);
   }
   return answer.c_str();
 }

@@ -181,9 +181,12 @@ TEST(ExtraResults, WrittenOverAnEarlierRequestsAsAnswersOfTheirOwn) {
   ASSERT_FALSE(extra_results(distances_only, &slow).distance_warnings.empty()) << "the slow request warns";
   ExtraResults kept;
   int answer = 0;
+  // The listener is a plain function: it hears into the list of this round.
+  static std::vector<std::string>* hearing = nullptr;
   for (const auto& a : answers) {
     std::vector<std::string> heard;
-    extra_results(*a.request, a.accepted, kept, [&heard](const char* text) { heard.emplace_back(text); });
+    hearing = &heard;
+    extra_results(*a.request, a.accepted, kept, [](const char* text) { hearing->emplace_back(text); });
     const ExtraResults fresh = extra_results(*a.request, a.accepted);
     EXPECT_EQ(kept.splits, fresh.splits) << answer;
     EXPECT_EQ(kept.distances, fresh.distances) << answer;

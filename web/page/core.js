@@ -109,17 +109,13 @@ export async function loadCore(moduleOptions = {}) {
       const texts = JSON.parse(readAnswer(core._tavo_course_chart()));
       if (!texts) return null;
       const start = core._tavo_course_chart_values();
-      const count = new Float64Array(core.HEAPU8.buffer, start, 1)[0];
-      const values = new Float64Array(core.HEAPU8.buffer, start + 8, count);
-      let at = 0;
-      const next = () => values[at++];
-      const take = (n) => Array.from(values.subarray(at, (at += n)));
-      const [length, low, high] = [next(), next(), next()];
-      const points = Array.from({ length: next() }, () => [next(), next()]);
-      const xTicks = take(next()).map((value, i) => [value, texts.x_ticks[i]]);
-      const yTicks = take(next()).map((value, i) => [value, texts.y_ticks[i]]);
-      const rows = take(next()).map((distance, i) => [distance, ...texts.rows[i]]);
-      return { unit: texts.unit, length, low, high, points, x_ticks: xTicks, y_ticks: yTicks, rows };
+      const values = new Float64Array(core.HEAPU8.buffer, start, 1 + new Float64Array(core.HEAPU8.buffer, start, 1)[0]);
+      // After the count: length, low, high, then lists, each its count first.
+      let at = 4;
+      const list = (width) => Array.from({ length: values[at++] }, () => Array.from(values.subarray(at, (at += width))));
+      const named = (names) => list(1).map(([value], i) => [value].concat(names[i]));
+      const points = list(2);
+      return { unit: texts.unit, length: values[1], low: values[2], high: values[3], points, x_ticks: named(texts.x_ticks), y_ticks: named(texts.y_ticks), rows: named(texts.rows) };
     },
     // Round paces for the chart's axis from the fastest to the slowest (in
     // minutes), as the calculator writes them: ["6:00", "6:30", ...].
