@@ -101,7 +101,6 @@ ResultText race_pace_text(const RacePace& pace) {
                      : format_result(NO_PACE, {});
 }
 
-
 ResultText training_pace_text(const ResultFormat& format, const WholeSecondPace& pace) {
   return format_result(format, {pace.minutes, pace.seconds});
 }

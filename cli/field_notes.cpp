@@ -41,10 +41,13 @@ void note_distance(const char* option, const std::string& text, bool in_miles,
   if (first == 'm' || first == 'M' || first == 'h' || first == 'H') {
     if (is_race_word(text)) return;
     const bool marathon = first == 'm' || first == 'M';
-    notes.push_back(std::string(option) + " " + quoted_word(text) + " is read as the " +
-                    (marathon ? "marathon" : "half-marathon") + " (a distance text beginning with " +
-                    static_cast<char>(first | 0x20) + ")" +
-                    (lower_case(text) == "mile" ? "; write " + (batch ? written("1", true) : std::string(option) + " 1") + " for a mile" : ""));
+    notes.push_back(
+        std::string(option) + " " + quoted_word(text) + " is read as the " +
+        (marathon ? "marathon" : "half-marathon") + " (a distance text beginning with " +
+        static_cast<char>(first | 0x20) + ")" +
+        (lower_case(text) == "mile"
+             ? "; write " + (batch ? written("1", true) : std::string(option) + " 1") + " for a mile"
+             : ""));
     return;
   }
   const std::size_t read = field_number_length(text.c_str());

@@ -172,7 +172,8 @@ void extra_results(const ExtraRequest& request, const AcceptedRequest* accepted,
       band_lines(*accepted, goal_min, request.band_spacing, request.band_split_percent, results.band);
     }
     if (heat_goal_min > 0 && !results.band.empty()) {
-      results.band.front() += ", goal " + std::string(time_text(split_time(heat_goal_min)).text) + " for the heat";
+      results.band.front() +=
+          ", goal " + std::string(time_text(split_time(heat_goal_min)).text) + " for the heat";
     }
   } else {
     results.band.clear();

@@ -42,7 +42,8 @@ bool clock_ms(const SplitTime& time, std::int64_t& ms) {
   const bool tenths = time.form == SplitTime::TENTHS;
   std::uint64_t seconds_units = 0;
   if (!round_twice_fast(time.seconds, tenths ? 1 : 0, seconds_units)) return false;
-  ms = static_cast<std::int64_t>(time.hours) * MS_PER_HOUR + static_cast<std::int64_t>(time.minutes) * MS_PER_MINUTE +
+  ms = static_cast<std::int64_t>(time.hours) * MS_PER_HOUR +
+       static_cast<std::int64_t>(time.minutes) * MS_PER_MINUTE +
        static_cast<std::int64_t>(seconds_units) * (tenths ? MS_PER_TENTH : MS_PER_SECOND);
   return true;
 }

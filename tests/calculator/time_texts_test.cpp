@@ -107,7 +107,8 @@ TEST(TimeTexts, SplitLinesAlignTheirTimesInEightCharacters) {
       {UNDER_AN_HOUR_AT_59_5_S, "  400 m  1:00:00"},
       {0, "  400 m    --:--"},
   };
-  for (const auto& c : cases) EXPECT_EQ(std::string(split_line("  400 m ", c.minutes).text), c.text) << c.minutes;
+  for (const auto& c : cases)
+    EXPECT_EQ(std::string(split_line("  400 m ", c.minutes).text), c.text) << c.minutes;
 }
 
 }  // namespace

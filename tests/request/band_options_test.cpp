@@ -69,8 +69,8 @@ TEST(BandOptions, SplitPercents) {
   const struct {
     const char* text;
     double split_percent;
-  } splits[] = {{"-2", -2}, {"-2%", -2}, {"+1.5%", 1.5}, {"3", 3},
-                {"0", 0},   {"even", 0}, {"-50", -50},   {"50.0", 50}, {"EVEN", 0}, {"Even", 0}};
+  } splits[] = {{"-2", -2},  {"-2%", -2},  {"+1.5%", 1.5}, {"3", 3},    {"0", 0},
+                {"even", 0}, {"-50", -50}, {"50.0", 50},   {"EVEN", 0}, {"Even", 0}};
   for (const auto& s : splits) {
     double split_percent = 99;
     std::string error;

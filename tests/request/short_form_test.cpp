@@ -123,9 +123,15 @@ TEST(ShortForm, LongWordsAreNamedByTheirStart) {
   // space and the soft hyphen would not show, and are written as bytes.
   const std::pair<std::string, std::string> page_texts[] = {
       {"caf\xe9\x85", "\"caf\xe9\\x85\""},
-      {"\x80" "5", "\"\\x805\""},
-      {"\xa0" "5", "\"\\xa05\""},
-      {"5\xad" "0", "\"5\\xad0\""},
+      {"\x80"
+       "5",
+       "\"\\x805\""},
+      {"\xa0"
+       "5",
+       "\"\\xa05\""},
+      {"5\xad"
+       "0",
+       "\"5\\xad0\""},
       {"\x9f\xa1\xac\xae\xff", "\"\\x9f\xa1\xac\xae\xff\""},
   };
   for (const auto& [word, expected] : page_texts) EXPECT_EQ(quoted_word(word, true), expected) << word;
