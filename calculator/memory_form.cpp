@@ -45,6 +45,11 @@ auto& result_of(Results& shown, ResultField field) {
 
 InMemoryForm::InMemoryForm() { show_fresh_dialog(); }
 
+InMemoryForm::InMemoryForm(const FormEntries& entries) {
+  enter(entries);
+  show_fresh_dialog();
+}
+
 void InMemoryForm::start(const FormEntries& entries) {
   enter(entries);
   show_fresh_dialog();
