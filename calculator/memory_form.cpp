@@ -81,6 +81,11 @@ void InMemoryForm::show_fresh_results() {
   shown_.pace_per_mile = INITIAL_PACE_PER_MILE;
   shown_.pace_per_km = INITIAL_PACE_PER_KM;
   shown_.target_time = INITIAL_TARGET_TIME;
+  // Room for a whole list from the start: each list is written anew for
+  // every request, and growing it line by line moved its strings four times.
+  constexpr std::size_t LINES_OF_A_LIST = 16;
+  shown_.training_paces.reserve(LINES_OF_A_LIST);
+  shown_.equivalents.reserve(LINES_OF_A_LIST);
   shown_.training_paces.assign(1, TRAINING_PACES_HEADING);
   shown_.equivalents.assign(1, EQUIVALENTS_HEADING);
   selected_[0] = selected_[1] = 0;
@@ -154,12 +159,7 @@ void InMemoryForm::list_append(List list, const char* line) {
 }
 
 void InMemoryForm::list_append_of_length(List list, const char* line, std::size_t length) {
-  std::vector<std::string>& lines = list_lines(list);
-  // Room for a whole list at its first line: each list is written anew for
-  // every request, and growing it line by line moved its strings four times.
-  constexpr std::size_t LINES_OF_A_LIST = 16;
-  if (lines.empty()) lines.reserve(LINES_OF_A_LIST);
-  lines.emplace_back(line, length);
+  list_lines(list).emplace_back(line, length);
   ++change_count_;
 }
 

@@ -8,6 +8,18 @@
 
 namespace tavo::cr::detail {
 
+namespace {
+// ln 2 = LN2_HI + LN2_LO; LN2_HI has 42 significant bits, so e LN2_HI is
+// exact for |e| < 2^11.
+constexpr double LN2_HI = 0x1.62e42fefa38p-1;
+constexpr double LN2_LO = 0x1.ef35793c7673p-45;
+
+constexpr double ONE_THIRD = 0x1.5555555555555p-2;
+constexpr double ONE_FIFTH = 0x1.999999999999ap-3;
+constexpr double ONE_SIXTH = 0x1.5555555555555p-3;
+constexpr double ONE_SEVENTH = 0x1.2492492492492p-3;
+}  // namespace
+
 // The error count of the first step, in plain doubles, in absolute terms on
 // the table value's scale [1, 2) (T.hi < 2, |T.lo| <= 2^-53): |r| < 2^-9.5
 // (r as below), s = r + p5 and T.hi s are under 2^-9.5 and 2^-8.5, so
@@ -73,6 +85,52 @@ bool accurate_exp(const ExpReduction& z, double z_error, double* result) {
 bool accurate_exp(double zh, double zl, double z_error, double* result) {
   std::uint64_t unused;
   return accurate_exp(reduce_exp_argument(zh, zl, &unused), z_error, result);
+}
+
+// The error count, absolute:
+//   r = rh + rl = m c - 1 within 2^-74: m_hi c is exact and within 2^-8 of
+//     1, so that subtracting 1 is exact; (m - m_hi) c < 2^-20 loses under
+//     2^-74 to its rounding. |r| < 2^-9.
+//   q = ln(1 + r) - r from the double r' (|r' - r| < 2^-62): under 2^-71 from
+//     r' for r, under 2^-70.4 from the roundings, under 2^-75 from the terms
+//     left out.
+//   -ln c to 2^-106; e LN2_HI exact, e LN2_LO and LN2_LO's error under 2^-85.
+//   The high parts are summed exactly; the low parts, under 2^-32 before q,
+//     lose under 2^-84 each, and under 2^-72 with q.
+//   In all under 2^-69.2; FAST_LN_ERROR allows more than 2^-68.
+DoubleDouble fast_ln(double x) {
+  std::uint64_t bits;
+  std::memcpy(&bits, &x, sizeof bits);
+  int exponent = static_cast<int>(bits >> 52) - 1023;
+  if (exponent == -1023) {  // subnormal: scale it into the normal range
+    const double scaled = x * 0x1p54;
+    std::memcpy(&bits, &scaled, sizeof bits);
+    exponent = static_cast<int>(bits >> 52) - 1023 - 54;
+  }
+  const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+  const std::uint64_t one_bits = std::uint64_t{1023} << 52;
+  const std::uint64_t m_bits = fraction | one_bits;
+  double m;
+  std::memcpy(&m, &m_bits, sizeof m);
+  const LogTableEntry& entry = LOG_TABLE[fraction >> 44];
+
+  // m = m_hi + m_lo, m_hi its first 21 significant bits: m_hi c is exact.
+  const std::uint64_t m_hi_bits = m_bits & ~((std::uint64_t{1} << 32) - 1);
+  double m_hi;
+  std::memcpy(&m_hi, &m_hi_bits, sizeof m_hi);
+  const double rh = m_hi * entry.reciprocal - 1;
+  const double rl = (m - m_hi) * entry.reciprocal;
+  const double r = rh + rl;
+  const double r2 = r * r;
+  // Estrin's scheme, as in fast_exp.
+  const double q = r2 * (-0.5 + r * ONE_THIRD) +
+                   (r2 * r2) * ((-0.25 + r * ONE_FIFTH) + r2 * (-ONE_SIXTH + r * ONE_SEVENTH));
+  const double e = exponent;
+  // |e ln 2| > 0.69 > |-ln c| unless e = 0: the sum is exact either way.
+  const DoubleDouble head = fast_two_sum(e * LN2_HI, entry.minus_ln_reciprocal.hi);
+  const DoubleDouble sum = two_sum(head.hi, rh);
+  const double low = ((((entry.minus_ln_reciprocal.lo + e * LN2_LO) + rl) + head.lo) + sum.lo) + q;
+  return two_sum(sum.hi, low);
 }
 
 }  // namespace tavo::cr::detail

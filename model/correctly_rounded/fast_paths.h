@@ -99,9 +99,8 @@ inline FirstExpSum first_exp_sum(double zh, double zl) {
 }
 
 // The first step, inline, for |zh| < 708, where every result is a normal
-// double. It rounds on the table value's scale and puts the exponent e =
-// (k - j) / 256 into the rounded value's bits (exact, the result being
-// normal).
+// double. It rounds on the table value's scale and multiplies the rounded
+// value by 2^e, e = (k - j) / 256 (exact, the result being normal).
 inline bool first_exp_step(double zh, double zl, double z_error, double* result) {
   const FirstExpSum sum = first_exp_sum(zh, zl);
   const double bound = QUICK_EXP_ERROR + 2 * z_error;
@@ -110,10 +109,10 @@ inline bool first_exp_step(double zh, double zl, double z_error, double* result)
   if (low < sum.hi + (sum.tail + bound)) return false;
   // The low 52 bits hold k + 2^51, so (k >> 8) << 52 modulo 2^64 steps the
   // exponent field by e, negative e included: added to 1's bits, they are
-  // those of 2^e (-1022 <= e <= 1021 here). Scaling by it is exact, the
-  // result being normal, and it is built while the sum is computed, so
-  // that the rounded value waits on one product rather than on moves to
-  // and from the integer registers.
+  // those of 2^e (-1022 <= e <= 1021 here). 2^e is built while the sum is
+  // computed, so that the rounded value waits on one product rather than
+  // on moves to and from the integer registers (about 2% of the model's
+  // time).
   const std::uint64_t exponent_step = (sum.shifted_k_bits >> 8) << 52;
   const std::uint64_t scale_bits = (std::uint64_t{1023} << 52) + exponent_step;
   double scale;
@@ -131,62 +130,6 @@ inline bool fast_exp(double zh, double zl, double z_error, double* result) {
   return accurate_exp(zh, zl, z_error, result);
 }
 
-// ln 2 = LN2_HI + LN2_LO; LN2_HI has 42 significant bits, so e LN2_HI is
-// exact for |e| < 2^11.
-inline constexpr double LN2_HI = 0x1.62e42fefa38p-1;
-inline constexpr double LN2_LO = 0x1.ef35793c7673p-45;
-
-inline constexpr double ONE_THIRD = 0x1.5555555555555p-2;
-inline constexpr double ONE_FIFTH = 0x1.999999999999ap-3;
-inline constexpr double ONE_SIXTH = 0x1.5555555555555p-3;
-inline constexpr double ONE_SEVENTH = 0x1.2492492492492p-3;
-
-// The error count, absolute:
-//   r = rh + rl = m c - 1 within 2^-74: m_hi c is exact and within 2^-8 of
-//     1, so that subtracting 1 is exact; (m - m_hi) c < 2^-20 loses under
-//     2^-74 to its rounding. |r| < 2^-9.
-//   q = ln(1 + r) - r from the double r' (|r' - r| < 2^-62): under 2^-71 from
-//     r' for r, under 2^-70.4 from the roundings, under 2^-75 from the terms
-//     left out.
-//   -ln c to 2^-106; e LN2_HI exact, e LN2_LO and LN2_LO's error under 2^-85.
-//   The high parts are summed exactly; the low parts, under 2^-32 before q,
-//     lose under 2^-84 each, and under 2^-72 with q.
-//   In all under 2^-69.2; FAST_LN_ERROR allows more than 2^-68.
-// Inline, so that pow's fast path is one function: its first products
-// overlap with the call's set-up, and nothing waits on a return.
-inline DoubleDouble fast_ln(double x) {
-  std::uint64_t bits;
-  std::memcpy(&bits, &x, sizeof bits);
-  int exponent = static_cast<int>(bits >> 52) - 1023;
-  if (exponent == -1023) {  // subnormal: scale it into the normal range
-    const double scaled = x * 0x1p54;
-    std::memcpy(&bits, &scaled, sizeof bits);
-    exponent = static_cast<int>(bits >> 52) - 1023 - 54;
-  }
-  const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
-  const std::uint64_t one_bits = std::uint64_t{1023} << 52;
-  const std::uint64_t m_bits = fraction | one_bits;
-  double m;
-  std::memcpy(&m, &m_bits, sizeof m);
-  const LogTableEntry& entry = LOG_TABLE[fraction >> 44];
-
-  // m = m_hi + m_lo, m_hi its first 21 significant bits: m_hi c is exact.
-  const std::uint64_t m_hi_bits = m_bits & ~((std::uint64_t{1} << 32) - 1);
-  double m_hi;
-  std::memcpy(&m_hi, &m_hi_bits, sizeof m_hi);
-  const double rh = m_hi * entry.reciprocal - 1;
-  const double rl = (m - m_hi) * entry.reciprocal;
-  const double r = rh + rl;
-  const double r2 = r * r;
-  // Estrin's scheme, as in fast_exp.
-  const double q = r2 * (-0.5 + r * ONE_THIRD) +
-                   (r2 * r2) * ((-0.25 + r * ONE_FIFTH) + r2 * (-ONE_SIXTH + r * ONE_SEVENTH));
-  const double e = exponent;
-  // |e ln 2| > 0.69 > |-ln c| unless e = 0: the sum is exact either way.
-  const DoubleDouble head = fast_two_sum(e * LN2_HI, entry.minus_ln_reciprocal.hi);
-  const DoubleDouble sum = two_sum(head.hi, rh);
-  const double low = ((((entry.minus_ln_reciprocal.lo + e * LN2_LO) + rl) + head.lo) + sum.lo) + q;
-  return two_sum(sum.hi, low);
-}
+DoubleDouble fast_ln(double x);
 
 }  // namespace tavo::cr::detail
