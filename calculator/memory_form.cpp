@@ -26,6 +26,17 @@ bool starts_with_ignoring_case(const std::string& line, const char* prefix) {
   return true;
 }
 
+// A list holding only its heading, with room for a whole list: each list
+// is written anew for every request, and growing it line by line moved its
+// strings four times. The heading is made in place (assign(1, heading)
+// would make it twice, once as a temporary).
+void show_only_heading(std::vector<std::string>& lines, const char* heading) {
+  constexpr std::size_t LINES_OF_A_LIST = 16;
+  lines.clear();
+  lines.reserve(LINES_OF_A_LIST);
+  lines.emplace_back(heading);
+}
+
 // The result field's text, in a const or a writable ShownResults.
 template <class Results>
 auto& result_of(Results& shown, ResultField field) {
@@ -44,6 +55,11 @@ auto& result_of(Results& shown, ResultField field) {
 }  // namespace
 
 InMemoryForm::InMemoryForm() { show_fresh_dialog(); }
+
+InMemoryForm::InMemoryForm(const FormEntries& entries) {
+  enter(entries);
+  show_fresh_dialog();
+}
 
 void InMemoryForm::start(const FormEntries& entries) {
   enter(entries);
@@ -76,8 +92,8 @@ void InMemoryForm::show_fresh_results() {
   shown_.pace_per_mile = INITIAL_PACE_PER_MILE;
   shown_.pace_per_km = INITIAL_PACE_PER_KM;
   shown_.target_time = INITIAL_TARGET_TIME;
-  shown_.training_paces.assign(1, TRAINING_PACES_HEADING);
-  shown_.equivalents.assign(1, EQUIVALENTS_HEADING);
+  show_only_heading(shown_.training_paces, TRAINING_PACES_HEADING);
+  show_only_heading(shown_.equivalents, EQUIVALENTS_HEADING);
   selected_[0] = selected_[1] = 0;
   focused_field_ = index_of(TextField::distance);
 }
@@ -149,12 +165,7 @@ void InMemoryForm::list_append(List list, const char* line) {
 }
 
 void InMemoryForm::list_append_of_length(List list, const char* line, std::size_t length) {
-  std::vector<std::string>& lines = list_lines(list);
-  // Room for a whole list at its first line: each list is written anew for
-  // every request, and growing it line by line moved its strings four times.
-  constexpr std::size_t LINES_OF_A_LIST = 16;
-  if (lines.empty()) lines.reserve(LINES_OF_A_LIST);
-  lines.emplace_back(line, length);
+  list_lines(list).emplace_back(line, length);
   ++change_count_;
 }
 

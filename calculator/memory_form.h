@@ -64,6 +64,9 @@ struct FormEntryViews {
 class InMemoryForm : public Form {
  public:
   InMemoryForm();
+  // A fresh dialog with `entries` typed in: as start(entries) on a new form,
+  // with its fresh results shown once rather than twice.
+  explicit InMemoryForm(const FormEntries& entries);
 
   // A fresh dialog with `entries` typed in, as if newly opened.
   void start(const FormEntries& entries);

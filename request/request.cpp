@@ -9,9 +9,8 @@ namespace tavo {
 
 Answer run_request(const Request& request, InMemoryForm::WarningListener on_warning,
                    const ExtraRequest& extras, AcceptedRequest* accepted_out) {
-  InMemoryForm form;
+  InMemoryForm form(request);
   form.on_warning = on_warning;
-  form.start(request);
   Answer answer;
   answer.values = calculate_answer(form);
   static_cast<ShownResults&>(answer) = std::move(form).take_shown();

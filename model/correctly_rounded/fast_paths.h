@@ -99,9 +99,8 @@ inline FirstExpSum first_exp_sum(double zh, double zl) {
 }
 
 // The first step, inline, for |zh| < 708, where every result is a normal
-// double. It rounds on the table value's scale and puts the exponent e =
-// (k - j) / 256 into the rounded value's bits (exact, the result being
-// normal).
+// double. It rounds on the table value's scale and multiplies the rounded
+// value by 2^e, e = (k - j) / 256 (exact, the result being normal).
 inline bool first_exp_step(double zh, double zl, double z_error, double* result) {
   const FirstExpSum sum = first_exp_sum(zh, zl);
   const double bound = QUICK_EXP_ERROR + 2 * z_error;
@@ -109,12 +108,16 @@ inline bool first_exp_step(double zh, double zl, double z_error, double* result)
   // low <= high always (rounding is monotonic): one comparison.
   if (low < sum.hi + (sum.tail + bound)) return false;
   // The low 52 bits hold k + 2^51, so (k >> 8) << 52 modulo 2^64 steps the
-  // exponent field by e, negative e included.
+  // exponent field by e, negative e included: added to 1's bits, they are
+  // those of 2^e (-1022 <= e <= 1021 here). 2^e is built while the sum is
+  // computed, so that the rounded value waits on one product rather than
+  // on moves to and from the integer registers (about 2% of the model's
+  // time).
   const std::uint64_t exponent_step = (sum.shifted_k_bits >> 8) << 52;
-  std::uint64_t bits;
-  std::memcpy(&bits, &low, sizeof bits);
-  bits += exponent_step;
-  std::memcpy(result, &bits, sizeof *result);
+  const std::uint64_t scale_bits = (std::uint64_t{1023} << 52) + exponent_step;
+  double scale;
+  std::memcpy(&scale, &scale_bits, sizeof scale);
+  *result = low * scale;
   return true;
 }
 

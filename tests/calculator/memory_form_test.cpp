@@ -108,5 +108,49 @@ TEST(InMemoryForm, StartsEachRequestAsAFreshDialogAndHandsOverWhatItShows) {
   }
 }
 
+// A form made with its entries is the fresh dialog that start() makes of a
+// new form with them: the same fields, options, results and lists, before
+// a request and after it.
+TEST(InMemoryForm, MadeWithEntriesAsStartedWithThem) {
+  const FormEntries requests[] = {
+      {"5", false, "", "20", "", "10", false},
+      {"3.1", true, "", "19", "59", "26.2", true},
+      {"5", false, "", "", "", "", false},  // stopped: no time
+      {std::string("1\0"
+                   "0",
+                   3),
+       false, std::string(90, '1'), "", "", "m", true},
+  };
+  for (const FormEntries& entries : requests) {
+    InMemoryForm made(entries);
+    InMemoryForm started;
+    started.start(entries);
+    for (int pass = 0; pass < 2; ++pass) {
+      for (const TextField field : {TextField::distance, TextField::hours, TextField::minutes,
+                                    TextField::seconds, TextField::target}) {
+        EXPECT_EQ(made.text(field), started.text(field));
+        EXPECT_EQ(read(made, field), read(started, field));
+      }
+      EXPECT_EQ(made.is_checked(Option::distance_miles), entries.distance_in_miles);
+      EXPECT_EQ(made.is_checked(Option::target_miles), entries.target_in_miles);
+      EXPECT_EQ(made.change_count(), started.change_count());
+      const ShownResults& shown = made.shown();
+      const ShownResults& expected = started.shown();
+      EXPECT_EQ(shown.stopped, expected.stopped);
+      EXPECT_EQ(shown.warnings, expected.warnings);
+      EXPECT_EQ(shown.index_line, expected.index_line);
+      EXPECT_EQ(shown.pace_per_mile, expected.pace_per_mile);
+      EXPECT_EQ(shown.pace_per_km, expected.pace_per_km);
+      EXPECT_EQ(shown.target_time, expected.target_time);
+      EXPECT_EQ(shown.training_paces, expected.training_paces);
+      EXPECT_EQ(shown.equivalents, expected.equivalents) << entries.distance << " pass " << pass;
+      EXPECT_EQ(made.selected_line(List::equivalents), started.selected_line(List::equivalents));
+      EXPECT_EQ(made.has_focus(TextField::distance), started.has_focus(TextField::distance));
+      calculate(made);
+      calculate(started);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tavo
