@@ -103,7 +103,10 @@ WarningField warning_field(Warning warning) {
   return WarningField::none;
 }
 
-SplitTime split_time(double time_min) {
+namespace {
+
+// `tenths`: under ten minutes the time shows tenths of a second.
+SplitTime split(double time_min, bool tenths) {
   SplitTime time;
   if (time_min == 0) return time;
   split_minutes(time_min, time.hours, time.minutes, time.seconds);
@@ -113,7 +116,7 @@ SplitTime split_time(double time_min) {
   }
   // The minutes are tested after split_minutes has carried 59.94 seconds;
   // tenths need no second carry.
-  if (time.hours == 0 && time.minutes < TENTHS_BELOW_MIN) {
+  if (tenths && time.hours == 0 && time.minutes < TENTHS_BELOW_MIN) {
     time.form = SplitTime::TENTHS;
     return time;
   }
@@ -122,18 +125,11 @@ SplitTime split_time(double time_min) {
   return time;
 }
 
-SplitTime split_whole_seconds(double time_min) {
-  SplitTime time;
-  if (time_min == 0) return time;
-  split_minutes(time_min, time.hours, time.minutes, time.seconds);
-  if (!is_finite_split(time.hours, time.minutes, time.seconds)) {
-    time.form = SplitTime::NOT_FINITE;
-    return time;
-  }
-  carry_whole_second(time.hours, time.minutes, time.seconds);
-  time.form = time.hours != 0 ? SplitTime::HOURS : SplitTime::MINUTES;
-  return time;
-}
+}  // namespace
+
+SplitTime split_time(double time_min) { return split(time_min, true); }
+
+SplitTime split_whole_seconds(double time_min) { return split(time_min, false); }
 
 void race_paces(double time_min, double km, RacePace& per_mile, RacePace& per_km) {
   pace_per_mile(0, time_min, 0, km * MILES_PER_KM, per_mile.minutes, per_mile.seconds);
