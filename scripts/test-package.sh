@@ -107,7 +107,10 @@ changelog_version=$(zcat "$doc/changelog.gz" | dpkg-parsechangelog -l- -S Versio
 [ "$changelog_version" = "$version" ] || fail "the changelog's version is $changelog_version, not $version"
 grep -qx "License: Expat" "$doc/copyright" || fail "the copyright file names no Expat (MIT) licence"
 grep -qx "Copyright: 2026 The TAVO Calculator developers" "$doc/copyright" || fail "the copyright file names no holder"
-zcat "$doc/README.md.gz" | grep -q "^## Licence" || fail "the README has no Licence section"
+# Whole, then searched: grep -q would stop reading at its match, and
+# zcat's write into the closed pipe would then fail the pipeline.
+zcat "$doc/README.md.gz" >"$work/README.md"
+grep -q "^## Licence" "$work/README.md" || fail "the README has no Licence section"
 
 tavo 5km 20:00 --target 10km >"$work/answer" 2>"$work/answer-errors" || fail "the request failed"
 [ ! -s "$work/answer-errors" ] || { cat "$work/answer-errors"; fail "the request wrote to standard error"; }
