@@ -8,11 +8,17 @@ app manifest; indexed colour, as they hold few colours). One list of shapes, on 
 SVG and painted into the PNGs (four samples a pixel), so the three agree and
 the output is the same on every run. The colours are those of the Windows
 icons (tools/draw_icons.py): navy case, red hand, black and white flag.
+
+The PNGs are then recompressed by zopflipng (Debian's zopfli), which keeps
+every pixel and saves an eighth of their bytes against the page's size
+budget; it must be installed.
 """
 
 import math
 import os
+import shutil
 import struct
+import subprocess
 import sys
 import zlib
 
@@ -145,9 +151,14 @@ def main():
     items = shapes()
     with open(os.path.join(out_dir, "icon.svg"), "w", encoding="ascii") as f:
         f.write(svg_text(items))
+    zopflipng = shutil.which("zopflipng")
+    if zopflipng is None:
+        sys.exit("draw_web_icons.py: zopflipng is not installed (apt-get install zopfli)")
     for size in (192, 512):
-        with open(os.path.join(out_dir, f"icon-{size}.png"), "wb") as f:
+        path = os.path.join(out_dir, f"icon-{size}.png")
+        with open(path, "wb") as f:
             f.write(png_bytes(items, size))
+        subprocess.run([zopflipng, "-m", "-y", path, path], check=True, stdout=subprocess.DEVNULL)
 
 
 if __name__ == "__main__":

@@ -127,9 +127,13 @@ bool Natural::any_bit_below(int index) const {
 }
 
 std::uint64_t Natural::bits_from(int low, int count) const {
-  std::uint64_t bits = 0;
-  for (int i = count - 1; i >= 0; --i) bits = (bits << 1) | (bit(low + i) ? 1 : 0);
-  return bits;
+  // Three limbs hold any 64 bits from any offset.
+  const std::size_t first = static_cast<std::size_t>(low / LIMB_BITS);
+  const int offset = low % LIMB_BITS;
+  const auto limb = [&](std::size_t i) -> std::uint64_t { return i < limbs_.size() ? limbs_[i] : 0; };
+  std::uint64_t bits = (limb(first) | limb(first + 1) << LIMB_BITS) >> offset;
+  if (offset != 0) bits |= limb(first + 2) << (2 * LIMB_BITS - offset);
+  return count < 64 ? bits & ((std::uint64_t{1} << count) - 1) : bits;
 }
 
 Natural Natural::shifted_left(int bits) const {
@@ -426,8 +430,28 @@ bool decided(const Evaluation& e, double* result) {
   return true;
 }
 
+// ln(a / b) for integers a >= b > 0 with a + b < 2^56, to W fraction bits:
+// 2 atanh(u) with u = (a - b) / (a + b), by its series; within
+// *error_units units. The nearer a / b is to 1, the fewer the terms.
+Natural ln_of_quotient(std::uint64_t a, std::uint64_t b, int fraction_bits, std::uint64_t* error_units) {
+  const Natural u = Natural::from_u64(a - b).shifted_left(fraction_bits).divided_by_wide(a + b);
+  const Natural u_squared = (u * u).shifted_right(fraction_bits);
+  Natural sum;
+  Natural power = u;
+  std::uint64_t terms = 0;
+  for (std::uint32_t odd = 1; !power.is_zero(); odd += 2) {
+    sum = sum + power.divided_by(odd);
+    power = (power * u_squared).shifted_right(fraction_bits);
+    ++terms;
+  }
+  // u within 1 unit, u^2 within 2; each power then stays within 2 units,
+  // each term within 3; the tail is under 3 units; the log is twice the sum.
+  *error_units = 2 * (3 * terms + 3);
+  return sum.shifted_left(1);
+}
+
 // ln x to W fraction bits for a finite x > 0: x = m 2^e with 1 <= m < 2,
-// ln m = 2 atanh(u) with u = (m - 1) / (m + 1) < 1/3.
+// and ln m = ln(m 2^52 / 2^52), its u under 1/3.
 Fixed ln_fixed(double x, int fraction_bits, std::uint64_t* error_units) {
   std::uint64_t bits;
   std::memcpy(&bits, &x, sizeof bits);
@@ -443,26 +467,12 @@ Fixed ln_fixed(double x, int fraction_bits, std::uint64_t* error_units) {
   } else {
     significand |= std::uint64_t{1} << 52;
   }
-  const Natural m = Natural::from_u64(significand);
-  const Natural half_unit = Natural::power_of_two(52);
-  const Natural u =
-      (m - half_unit).shifted_left(fraction_bits).divided_by_wide(significand + (std::uint64_t{1} << 52));
-  const Natural u_squared = (u * u).shifted_right(fraction_bits);
-  Natural sum;
-  Natural power = u;
-  std::uint64_t terms = 0;
-  for (std::uint32_t odd = 1; !power.is_zero(); odd += 2) {
-    sum = sum + power.divided_by(odd);
-    power = (power * u_squared).shifted_right(fraction_bits);
-    ++terms;
-  }
-  // u within 1 unit, u^2 within 2; each power then stays within 2 units,
-  // each term within 3; the tail is under 3 units; ln m is twice the sum.
-  const std::uint64_t ln_m_error = 2 * (3 * terms + 3);
+  std::uint64_t ln_m_error;
+  const Natural ln_m = ln_of_quotient(significand, std::uint64_t{1} << 52, fraction_bits, &ln_m_error);
   const Natural ln2 = ln2_fixed(fraction_bits);
   const std::uint32_t exponent_size = static_cast<std::uint32_t>(exponent < 0 ? -exponent : exponent);
   *error_units = ln_m_error + exponent_size * ln2_error_units(fraction_bits);
-  return Fixed{exponent < 0, ln2.times(exponent_size)} + Fixed{false, sum.shifted_left(1)};
+  return Fixed{exponent < 0, ln2.times(exponent_size)} + Fixed{false, ln_m};
 }
 
 // The double nearest value * 2^scale and the double nearest the rest.
@@ -476,17 +486,28 @@ DoubleDouble nearest_pair(const Natural& value, int scale) {
 
 }  // namespace
 
-// 2^(j/256) = e^(j ln 2 / 256) and -ln c to 208 bits, each within 2^-180 or
-// so: far finer than the pairs' 106 bits (the tests check every pair).
+// Each table walks its values in small steps from its first, so that each
+// step is cheap (start-up time is every run's): 2^(j/256) is the one before
+// times 2^(1/256); -ln c grows by ln(c_before / c), whose series needs a
+// dozen terms where ln c's own needs sixty. At 208 bits, each step's
+// truncations and the first values' error bounds (about 2^22 units for
+// 2^(1/256), its series then eight squarings) add up to under 2^32 units
+// of 2^-208 after 255 steps: far finer than the pairs' 106 bits (and the
+// tests check every pair).
 void fill_tables() {
   constexpr int fraction_bits = 208;
   const Natural ln2 = ln2_fixed(fraction_bits);
+  const Fixed ln2_step{false, ln2.shifted_right(8)};  // ln 2 / 256
+  // e^z for z < ln 2 comes back scaled by 2^-W: its value is 2^(1/256) 2^W.
+  const Natural exp2_step = exp_fixed(ln2_step, ln2_error_units(fraction_bits) + 1, fraction_bits).value;
+  Natural exp2_value = Natural::power_of_two(fraction_bits);
   for (int j = 0; j < EXP_TABLE_SIZE; ++j) {
-    const Fixed z{false, ln2.times(static_cast<std::uint32_t>(j)).shifted_right(8)};
-    const std::uint64_t z_error = static_cast<std::uint64_t>(j) * ln2_error_units(fraction_bits) + 1;
-    const Evaluation e = exp_fixed(z, z_error, fraction_bits);
-    EXP2_TABLE[j] = nearest_pair(e.value, e.scale);
+    EXP2_TABLE[j] = nearest_pair(exp2_value, -fraction_bits);
+    exp2_value = (exp2_value * exp2_step).shifted_right(fraction_bits);
   }
+
+  Natural minus_ln_c;
+  std::uint64_t units_before = 0;
   for (int i = 0; i < LOG_TABLE_SIZE; ++i) {
     // 512 / (513 + 2i) to 32 significant bits: in (1/2, 1), so 2^-32 is its
     // last bit; the quotient is never halfway (the divisor is odd).
@@ -495,9 +516,11 @@ void fill_tables() {
     std::uint64_t units = dividend / divisor;
     if (2 * (dividend % divisor) > divisor) ++units;
     const double c = times_power_of_two(static_cast<double>(units), -32);
-    std::uint64_t ln_error;
-    const Fixed ln_c = ln_fixed(c, fraction_bits, &ln_error);  // negative: c < 1
-    LOG_TABLE[i] = {c, nearest_pair(ln_c.magnitude, -fraction_bits)};
+    std::uint64_t error_units;
+    minus_ln_c = i == 0 ? ln_fixed(c, fraction_bits, &error_units).magnitude  // negative: c < 1
+                        : minus_ln_c + ln_of_quotient(units_before, units, fraction_bits, &error_units);
+    LOG_TABLE[i] = {c, nearest_pair(minus_ln_c, -fraction_bits)};
+    units_before = units;
   }
 }
 

@@ -64,7 +64,7 @@ class Natural {
   int bit_length() const;
   bool bit(int index) const;
   bool any_bit_below(int index) const;
-  // The bits from index `low` upward, at most 64 of them.
+  // The bits from index `low` (>= 0) upward, at most 64 of them.
   std::uint64_t bits_from(int low, int count) const;
 
   Natural shifted_left(int bits) const;

@@ -1,9 +1,10 @@
 // The fast paths' tables, each value a pair of doubles: the double nearest
 // it and the double nearest the rest. They are worked out once, as the
 // program starts (before other static objects are constructed), by the slow
-// path's fixed-point arithmetic (multiprecision.h) at 208 bits, about 2
-// milliseconds, rather than stored: stored, their 10 KiB would not fit the
-// Windows program's size. The tests check every value against GNU MPFR.
+// path's fixed-point arithmetic (multiprecision.h) at 208 bits, each value
+// a small step from the one before: about half a millisecond, rather than
+// stored: stored, their 10 KiB would not fit the Windows program's size.
+// The tests check every value against GNU MPFR.
 //
 //   EXP2_TABLE[0]   -> {1, 0}
 //   EXP2_TABLE[128] -> {0x1.6a09e667f3bcdp+0, -0x1.bdd3413b26456p-54} (the square root of 2)
